@@ -1,0 +1,533 @@
+// The assembler core and the image writer.  Directives act in their pass;
+// instructions of the code pass are collected per module, laid out in
+// sweeps until no instruction needs a longer template, encoded and written
+// at once.  At the end the data, relocation map, tables and trailer follow.
+
+#include "linker/linker.h"
+
+#include "linker/symtab.h"
+#include "linker/template.h"
+#include "linker/tnlink.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+int phase;     // 1 data pass, 2 code pass, 3 image written
+int32_t iloc;  // code address where the current module starts
+int32_t dloc;  // bytes of initialised data so far
+int32_t bloc;  // bytes of bss so far
+
+namespace {
+
+// One instruction of the current module.
+struct inst {
+  const templ *t;  // current template; only ever moves to a longer one
+  int32_t op[2];   // operand values in pattern order (label: its index)
+  symbol *sym;     // the symbol of an X or Y operand
+  int32_t addr;    // address within the module
+};
+
+struct proc_start {
+  symbol *sym;    // the procedure
+  int32_t index;  // its first instruction in abuf
+};
+
+struct module_entry {
+  char *name;
+  int32_t lines;  // line count from the MODULE line
+  int32_t start;  // code address of its first byte
+};
+
+inst *abuf;            // instructions of the current module, one spare slot
+int32_t abuf_size;     // capacity of abuf
+int32_t abp;           // instructions in use
+int32_t modsize;       // bytes of the current module's code
+
+proc_start *procmap;   // procedure starts of the current module
+int32_t pmap_size, npmap;
+
+uint8_t *dbuf;         // the data segment
+int32_t data_size;     // capacity of dbuf
+uint8_t *rbuf;         // relocation map: 2 bits per data word
+int32_t rel_size;      // capacity of rbuf
+
+module_entry *modmap;  // module table, one spare entry for the closing start
+int32_t mod_size, n_mods;
+bool in_module;        // code pass: between a MODULE and its MODEND
+
+uint8_t *cbuf;         // encoded bytes of the current module
+int32_t cbuf_size;
+
+char **prims;          // primitive names in number order
+int32_t prim_size, nprims;
+constexpr int max_prims = 256;  // a LIB operand is one byte
+
+FILE *binfp;           // the image being written
+const char *binname;   // its path, for error reports
+int64_t outpos;        // bytes written to binfp
+int64_t start;         // position of the image start (behind a "#!" line)
+
+// --- output -----------------------------------------------------------
+
+void write_bytes(const void *p, size_t n) {
+  fwrite(p, 1, n, binfp);
+  outpos += int64_t(n);
+}
+
+// --- operand numbers ----------------------------------------------------
+
+// Digits of base `radix` from p on, into v; sets too_big past 32 bits.
+const char *read_digits(const char *p, int radix, uint64_t &v, bool &too_big) {
+  for (;; p++) {
+    int d;
+    if (*p >= '0' && *p <= '9') d = *p - '0';
+    else if (*p >= 'a' && *p <= 'f') d = *p - 'a' + 10;
+    else if (*p >= 'A' && *p <= 'F') d = *p - 'A' + 10;
+    else break;
+    if (d >= radix) break;
+    v = v * uint64_t(radix) + uint64_t(d);
+    if (v > 0xffffffffu) too_big = true, v = 0xffffffffu;
+  }
+  return p;
+}
+
+// Leading blanks and an optional sign; true for a minus.
+const char *read_sign(const char *&p) {
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' ||
+         *p == '\r')
+    p++;
+  const char *sign = p;
+  if (*p == '+' || *p == '-') p++;
+  return sign;
+}
+
+// --- data segment -------------------------------------------------------
+
+// Keeps 32 bytes of data space and 2 bytes of relocation map ahead of dloc.
+void data_room() {
+  if (dloc >= data_size - 32) grow_array(dbuf, data_size, int64_t(data_size) + 1, "data");
+  if (dloc / 16 >= rel_size - 2) grow_array(rbuf, rel_size, int64_t(rel_size) + 1, "relocation");
+}
+
+void relocate(int32_t offset, int kind) {
+  rbuf[offset / 16] |= uint8_t(kind << (2 * ((offset / 4) % 4)));
+}
+
+void put_word(int32_t offset, uint32_t v) {
+  for (int k = 0; k < 4; k++) dbuf[offset + k] = uint8_t(v >> (8 * k));
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// STRING name hex: the bytes at dloc, then zeros up to a multiple of 4.
+void do_string(const char *name, const char *hex) {
+  size_t n = strlen(hex);
+  bool ok = n % 2 == 0;
+  for (size_t k = 0; k < n; k++) ok = ok && hex_digit(hex[k]) >= 0;
+  if (!ok) panic("bad hexadecimal string %s for %s", hex, name);
+  def_global(get_symbol(name, S_DATA), dloc);
+  for (size_t k = 0; k < n; k += 2) {
+    dbuf[dloc++] = uint8_t(hex_digit(hex[k]) << 4 | hex_digit(hex[k + 1]));
+    data_room();
+  }
+  dloc = (dloc + 3) & ~3;
+}
+
+// GLOVAR name size: a bss symbol at bloc, bloc raised past it.
+void do_glovar(const char *name, int32_t size) {
+  if (size < 0) panic("negative size %d for %s", size, name);
+  int64_t end = (int64_t(bloc) + size + 3) & ~int64_t(3);
+  if (end > INT32_MAX) panic("too much global data at %s", name);
+  def_global(get_symbol(name, S_BSS), bloc);
+  bloc = int32_t(end);
+}
+
+// A word at dloc for INTEGER, DSYMBOL or ISYMBOL.
+void emit_word(int kind, uint32_t v) {
+  put_word(dloc, v);
+  relocate(dloc, kind);
+  dloc += 4;
+}
+
+// --- code pass directives -------------------------------------------------
+
+// The image's tables keep names of at most 255 bytes.
+void check_name(const char *what, const char *name) {
+  if (!sflag && strlen(name) > 255)
+    panic("%s name longer than 255 bytes: %s", what, name);
+}
+
+void do_module(const char *name, int32_t lines) {
+  if (in_module) panic("module %s has no MODEND", modmap[n_mods - 1].name);
+  check_name("module", name);
+  grow_array(modmap, mod_size, int64_t(n_mods) + 2, "modules");
+  modmap[n_mods++] = {must_strdup(name), lines, iloc};
+  abp = 0;
+  npmap = 0;
+  init_locals();
+  in_module = true;
+}
+
+void do_proc(const char *name) {
+  if (!in_module) panic("PROC %s outside a module", name);
+  check_name("procedure", name);
+  symbol *s = get_symbol(name, S_PROC);
+  grow_array(procmap, pmap_size, int64_t(npmap) + 1, "procedures");
+  procmap[npmap++] = {s, abp};
+  add_proc(s);
+}
+
+void assemble();
+
+void do_directive(const templ *t, char *const *op) {
+  bool data = phase == 1, code = phase == 2;
+  switch (t->bytes[0]) {
+  case D_LABEL: if (code) def_local(read_int(op[0]), abp); break;
+  case D_PROC: if (code) do_proc(op[0]); break;
+  case D_END: case D_IMPORT: break;
+  case D_DEFINE: if (data) def_global(get_symbol(op[0], S_DATA), dloc); break;
+  case D_STRING: if (data) do_string(op[0], op[1]); break;
+  case D_GLOVAR: if (data) do_glovar(op[0], read_int(op[1])); break;
+  case D_INTEGER: if (data) emit_word(1, uint32_t(read_int(op[0]))); break;
+  case D_DSYMBOL: case D_ISYMBOL:
+    if (data) {
+      use_global(get_symbol(op[0], S_UNDEF), dbuf, dloc);
+      relocate(dloc, t->bytes[0] == D_DSYMBOL ? 3 : 2);
+      dloc += 4;
+    }
+    break;
+  case D_MODULE: if (code) do_module(op[0], read_int(op[1])); break;
+  case D_MODEND:
+    if (code) {
+      if (!in_module) panic("MODEND outside a module");
+      assemble();
+      in_module = false;
+    }
+    break;
+  default: panic("Unknown directive %s (%d)", t->name, t->bytes[0]);
+  }
+  data_room();
+}
+
+// --- instructions ---------------------------------------------------------
+
+void do_template(const templ *t, char *const *op) {
+  grow_array(abuf, abuf_size, int64_t(abp) + 2, "code");
+  inst &in = abuf[abp++];
+  in = {t, {0, 0}, nullptr, 0};
+  for (int k = 0; t->pattern[k] != '\0'; k++) {
+    switch (t->pattern[k]) {
+    case 'N': case '1': case '2': case '4': case 'R': case 'S':
+      in.op[k] = read_int(op[k]);
+      break;
+    case 'F': in.op[k] = int32_t(read_word(op[k])); break;
+    case 'P': in.op[k] = find_prim(op[k]); break;
+    case 'X': case 'Y': in.sym = get_symbol(op[k], S_UNDEF); break;
+    default: panic("Bad template %c for %s", t->pattern[k], t->name);
+    }
+  }
+}
+
+// The displacement of a label operand (its instruction index) under t.
+int64_t displacement(const inst &in, const templ *t, int32_t index) {
+  return int64_t(abuf[index].addr) - (int64_t(in.addr) + t->nbytes);
+}
+
+// True when the instruction's last operand fits template t.
+bool match(const inst &in, const templ *t) {
+  int last = int(strlen(t->pattern)) - 1;
+  if (last < 0) return true;
+  int32_t v = in.op[last];
+  switch (t->pattern[last]) {
+  case 'N':
+    return t->lo <= v && v <= t->hi && (int64_t(v) - t->lo) % t->step == 0;
+  case '1': return fits(v, 8);
+  case '2': return fits(v, 16);
+  case '4': case 'F': case 'P': case 'Y': return true;
+  case 'R': return fits(int32_t(displacement(in, t, v)), 16);
+  case 'S': return fits(int32_t(displacement(in, t, v)), 8);
+  case 'X': return fits(get_global(in.sym), 16);
+  default: panic("bad template %c", t->pattern[last]);
+  }
+}
+
+// Label numbers of jump operands become instruction indices.
+void do_locals() {
+  sort_locals();
+  for (int32_t i = 0; i < abp; i++) {
+    const char *p = abuf[i].t->pattern;
+    for (int k = 0; p[k] != '\0'; k++)
+      if (p[k] == 'R' || p[k] == 'S') abuf[i].op[k] = find_local(abuf[i].op[k]);
+  }
+}
+
+// Addresses from the current templates; the spare slot gets the end.
+void calc_addrs() {
+  int64_t addr = 0;
+  for (int32_t i = 0; i < abp; i++) {
+    abuf[i].addr = int32_t(addr);
+    addr += abuf[i].t->size;
+  }
+  if (int64_t(iloc) + addr > INT32_MAX) panic("too much code");
+  abuf[abp].addr = int32_t(addr);
+  modsize = int32_t(addr);
+}
+
+void def_procs() {
+  for (int32_t k = 0; k < npmap; k++)
+    def_global(procmap[k].sym, iloc + abuf[procmap[k].index].addr);
+}
+
+// One sweep: every instruction that does not fit moves to longer
+// templates.  True when nothing moved.
+bool check_matches() {
+  bool stable = true;
+  for (int32_t i = 0; i < abp; i++) {
+    inst &in = abuf[i];
+    while (!match(in, in.t)) {
+      if (in.t->next < 0) panic("No template fits %s", in.t->name);
+      in.t = &templates[in.t->next];
+      stable = false;
+    }
+  }
+  return stable;
+}
+
+// Appends the low n bytes of v, little-endian, at cbuf[at].
+int32_t put_le(int32_t at, int64_t v, int n) {
+  for (int k = 0; k < n; k++) cbuf[at++] = uint8_t(uint64_t(v) >> (8 * k));
+  return at;
+}
+
+int32_t emit_inst(const inst &in, int32_t at) {
+  const templ *t = in.t;
+  if (strcmp(t->pattern, "N") == 0) {
+    cbuf[at] = uint8_t(t->bytes[0] + (in.op[0] - t->lo) / t->step);
+    return at + 1;
+  }
+  for (int k = 0; k < t->nbytes; k++) cbuf[at++] = t->bytes[k];
+  for (int k = 0; t->pattern[k] != '\0'; k++) {
+    switch (t->pattern[k]) {
+    case '1': case 'P': at = put_le(at, in.op[k], 1); break;
+    case '2': at = put_le(at, in.op[k], 2); break;
+    case '4': case 'F': at = put_le(at, in.op[k], 4); break;
+    case 'S': at = put_le(at, displacement(in, t, in.op[k]), 1); break;
+    case 'R': at = put_le(at, displacement(in, t, in.op[k]), 2); break;
+    case 'X': at = put_le(at, get_global(in.sym), 2); break;
+    case 'Y': at = put_le(at, get_global(in.sym), 4); break;
+    default: panic("bad template %c", t->pattern[k]);
+    }
+  }
+  return at;
+}
+
+// Encodes the module and writes it behind the code so far.
+void make_binary() {
+  grow_array(cbuf, cbuf_size, modsize, "code");
+  int32_t at = 0;
+  for (int32_t i = 0; i < abp; i++) at = emit_inst(abuf[i], at);
+  write_bytes(cbuf, size_t(at));
+}
+
+// Lays out, encodes and writes the current module: sweeps until every
+// instruction fits its template.  Each sweep is linear, and templates only
+// grow, so the number of sweeps is bounded by the number of moves.
+void assemble() {
+  do_locals();
+  do {
+    calc_addrs();
+    def_procs();
+  } while (!check_matches());
+  make_binary();
+  iloc += modsize;
+  abp = 0;
+  npmap = 0;
+}
+
+// --- image tables and trailer -------------------------------------------
+
+void write_mods() {
+  modmap[n_mods].start = iloc;
+  for (int32_t k = 0; k < n_mods; k++) {
+    write_string(modmap[k].name);
+    write4(modmap[k].start);
+    write4(modmap[k + 1].start - modmap[k].start);
+    write4(modmap[k].lines);
+  }
+}
+
+void write_data() {
+  int32_t entry = get_global(get_symbol("Main", S_UNDEF));
+  int64_t p[6];
+  p[0] = start;
+  p[1] = outpos;
+  write_bytes(dbuf, size_t(dloc));
+  p[2] = outpos;
+  write_bytes(rbuf, size_t(dloc + 15) / 16);
+  p[3] = outpos;
+  if (!sflag) write_mods();
+  p[4] = outpos;
+  if (!sflag) write_procs();
+  p[5] = outpos;
+  if (p[5] - p[0] + 72 > INT32_MAX) panic("image too large");
+
+  uint8_t trailer[72];
+  int at = 0;
+  auto field = [&](int64_t v) {
+    for (int k = 0; k < 4; k++) trailer[at++] = uint8_t(uint64_t(v) >> (8 * k));
+  };
+  field(0x10405);  // the signature 05 04 01 00
+  for (int k = 0; k < 5; k++) {
+    field(p[k + 1] - p[k]);
+    field(p[k] - p[0]);
+  }
+  field(entry);
+  field(dloc);
+  field(bloc);
+  field(stack_size);
+  field(sflag ? 0 : n_mods);
+  field(sflag ? 0 : n_procs);
+  field(p[5] - p[0] + 72);
+  write_bytes(trailer, sizeof trailer);
+}
+
+void close_output() {
+  if (fflush(binfp) != 0 || ferror(binfp) != 0 || fclose(binfp) != 0)
+    panic("error writing %s: %s", binname, strerror(errno));
+  binfp = nullptr;
+}
+
+bool c_identifier(const char *s) {
+  if (!(*s == '_' || (*s >= 'a' && *s <= 'z') || (*s >= 'A' && *s <= 'Z')))
+    return false;
+  for (; *s != '\0'; s++)
+    if (!(*s == '_' || (*s >= 'a' && *s <= 'z') || (*s >= 'A' && *s <= 'Z') ||
+          (*s >= '0' && *s <= '9')))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// --- interface ------------------------------------------------------------
+
+int32_t read_int(const char *text) {
+  const char *p = text, *sign = read_sign(p);
+  uint64_t v = 0;
+  bool too_big = false;
+  read_digits(p, 10, v, too_big);
+  // Values up to 2^32 - 1 are taken as the bit pattern of a 32-bit word.
+  if (too_big || (*sign == '-' && v > 0x80000000u))
+    panic("number out of range: %s", text);
+  return int32_t(uint32_t(*sign == '-' ? 0 - v : v));
+}
+
+uint32_t read_word(const char *text) {
+  const char *p = text, *sign = read_sign(p);
+  int radix = 10;
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && hex_digit(p[2]) >= 0)
+    radix = 16, p += 2;
+  else if (p[0] == '0')
+    radix = 8;
+  uint64_t v = 0;
+  bool too_big = false;
+  read_digits(p, radix, v, too_big);
+  if (too_big) panic("number out of range: %s", text);
+  return uint32_t(*sign == '-' ? 0 - v : v);
+}
+
+void write1(int32_t v) {
+  uint8_t b = uint8_t(v);
+  write_bytes(&b, 1);
+}
+
+void write4(int32_t v) {
+  uint8_t b[4];
+  for (int k = 0; k < 4; k++) b[k] = uint8_t(uint32_t(v) >> (8 * k));
+  write_bytes(b, 4);
+}
+
+void write_string(const char *s) { write_bytes(s, strlen(s) + 1); }
+
+void put_inst(const char *keyword, char *const *operands, int count) {
+  const templ *t = find_template(keyword);
+  if (t == nullptr) panic("No template found for %s", keyword);
+  int need = int(strlen(t->pattern));
+  if (count != need)
+    panic("%s needs %d operands, got %d", keyword, need, count);
+  if (t->size < 0)
+    do_directive(t, operands);
+  else if (phase == 2)
+    do_template(t, operands);
+}
+
+void end_phase() {
+  if (phase == 1) {
+    if (int64_t(dloc) + bloc > INT32_MAX) panic("too much global data");
+    fix_data(dloc);
+    phase = 2;
+  } else if (phase == 2) {
+    do_globals(dbuf);
+    write_data();
+    close_output();
+    phase = 3;
+  }
+}
+
+void init_linker(const char *outname, const char *interp) {
+  abuf_size = 2048;
+  abuf = static_cast<inst *>(must_alloc(sizeof(inst) * 2048, "code"));
+  data_size = 2048;
+  dbuf = static_cast<uint8_t *>(must_alloc(2048, "data"));
+  rel_size = 128;
+  rbuf = static_cast<uint8_t *>(must_alloc(128, "relocation"));
+  pmap_size = 256;
+  procmap = static_cast<proc_start *>(
+      must_alloc(sizeof(proc_start) * 256, "procedures"));
+  binname = outname;
+  binfp = fopen(outname, "wb");
+  if (binfp == nullptr) {
+    fprintf(stderr, "%s: %s\n", outname, strerror(errno));
+    exit(2);
+  }
+  if (interp != nullptr) {
+    write_bytes("#! ", 3);
+    write_bytes(interp, strlen(interp));
+    write_bytes("\n", 1);
+  }
+  start = outpos;
+  phase = 1;
+}
+
+int make_prim(const char *name) {
+  if (nprims == max_prims) panic("too many primitives");
+  // A printed table is C source: every name must be a C identifier.
+  if ((custom || dump) && !c_identifier(name))
+    panic("primitive name %s is not a C identifier", name);
+  grow_array(prims, prim_size, int64_t(nprims) + 1, "string");
+  prims[nprims] = must_strdup(name);
+  return nprims++;
+}
+
+int find_prim(const char *name) {
+  for (int32_t k = 0; k < nprims; k++)
+    if (strcmp(prims[k], name) == 0) return k;
+  if (!custom) panic("unknown primitive %s", name);
+  return make_prim(name);
+}
+
+void dump_prims(FILE *out) {
+  fprintf(out, "/* Primitive table -- generated by tnlink */\n\n");
+  fprintf(out, "#include \"tnx.h\"\n\n");
+  for (int32_t k = 0; k < nprims; k++) fprintf(out, "void %s(value *sp);\n", prims[k]);
+  fprintf(out, "\nstruct primitive primtab[] = {\n");
+  for (int32_t k = 0; k < nprims; k++)
+    fprintf(out, "     {\"%s\", %s},\n", prims[k], prims[k]);
+  fprintf(out, "     {NULL, NULL}\n};\n");
+}

@@ -1,0 +1,171 @@
+// The linker symbol table: a hash of 1024 buckets over the global names,
+// derived symbols (name+offset) as entries of their own, chains of uses
+// kept in the data words themselves, the procedure list, and the labels of
+// the current module, sorted once and found by halving.
+
+#include "linker/symtab.h"
+
+#include "linker/linker.h"
+#include "linker/tnlink.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int n_buckets = 1024;
+
+symbol *stable[n_buckets];  // hash buckets, newest entry first
+symbol *p_head, *p_tail;    // procedures in the order of their PROC lines
+
+struct local_def {
+  int32_t label;  // label number
+  int32_t index;  // index of the labelled instruction in the module
+};
+
+local_def *locdefs;  // labels of the current module
+int32_t n_locs;      // labels in use
+int32_t loc_size;    // capacity of locdefs
+
+// h × 5 + c over the name's characters as signed bytes, in 32 bits.
+uint32_t name_hash(const char *name) {
+  uint32_t h = 0;
+  for (; *name != '\0'; name++) h = h * 5 + uint32_t(int32_t(int8_t(*name)));
+  return h;
+}
+
+uint32_t get4(const uint8_t *p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+         uint32_t(p[3]) << 24;
+}
+
+void put4(uint8_t *p, uint32_t v) {
+  for (int k = 0; k < 4; k++) p[k] = uint8_t(v >> (8 * k));
+}
+
+// Gives a new entry with "+" or "-" in its name its base and offset.
+void make_derived(symbol *s) {
+  const char *sign = std::strpbrk(s->name, "+-");
+  if (sign == nullptr) return;
+  std::string base(s->name, size_t(sign - s->name));
+  s->base = find_symbol(base.c_str(), true);
+  uint32_t offset = uint32_t(read_int(sign + 1));
+  s->value = int32_t(*sign == '-' ? 0u - offset : offset);
+}
+
+}  // namespace
+
+int32_t n_procs;
+
+symbol *find_symbol(const char *name, bool create) {
+  uint32_t h = name_hash(name);
+  symbol **bucket = &stable[h % n_buckets];
+  for (symbol *s = *bucket; s != nullptr; s = s->hlink)
+    if (s->hash == h && std::strcmp(s->name, name) == 0) return s;
+  if (!create) return nullptr;
+  symbol *s = static_cast<symbol *>(must_alloc(sizeof(symbol),
+                                               "symbol table entry"));
+  s->name = must_strdup(name);
+  s->hash = h;
+  s->kind = S_UNDEF;
+  s->value = -1;
+  s->uses = -1;
+  s->hlink = *bucket;
+  *bucket = s;
+  return s;
+}
+
+symbol *get_symbol(const char *name, int kind) {
+  symbol *s = find_symbol(name, true);
+  if (s->base == nullptr) make_derived(s);
+  if (kind == S_UNDEF) return s;
+  // A derived name only ever refers to its base; it cannot be given a value.
+  if (s->base != nullptr) panic("cannot define derived symbol %s", name);
+  if (s->kind != S_UNDEF) panic("multiply defined symbol %s", name);
+  s->kind = kind;
+  return s;
+}
+
+bool known(const char *name) {
+  const symbol *s = find_symbol(name, false);
+  return s != nullptr && s->kind != S_UNDEF;
+}
+
+void add_proc(symbol *s) {
+  if (p_tail == nullptr) p_head = s; else p_tail->plink = s;
+  p_tail = s;
+  n_procs++;
+}
+
+void use_global(symbol *s, uint8_t *data, int32_t offset) {
+  put4(data + offset, uint32_t(s->uses));
+  s->uses = offset;
+}
+
+void fix_data(int32_t data_size) {
+  for (symbol *chain : stable)
+    for (symbol *s = chain; s != nullptr; s = s->hlink)
+      if (s->kind == S_BSS && s->base == nullptr)
+        s->value = int32_t(uint32_t(s->value) + uint32_t(data_size));
+}
+
+int32_t get_global(const symbol *s) {
+  if (s->base != nullptr)
+    return int32_t(uint32_t(get_global(s->base)) + uint32_t(s->value));
+  if (s->kind == S_UNDEF) panic("Undefined symbol %s", s->name);
+  return s->value;
+}
+
+void do_globals(uint8_t *data) {
+  for (symbol *chain : stable)
+    for (symbol *s = chain; s != nullptr; s = s->hlink) {
+      uint32_t v = uint32_t(get_global(s));
+      for (int32_t at = s->uses; at != -1;) {
+        int32_t link = int32_t(get4(data + at));
+        put4(data + at, v);
+        at = link;
+      }
+    }
+}
+
+void write_procs() {
+  for (const symbol *s = p_head; s != nullptr; s = s->plink) {
+    write_string(s->name);
+    write4(s->value);
+  }
+}
+
+void init_locals() {
+  if (locdefs == nullptr) {
+    loc_size = 1024;
+    locdefs = static_cast<local_def *>(
+        must_alloc(sizeof(local_def) * size_t(loc_size), "labels"));
+  }
+  n_locs = 0;
+}
+
+void def_local(int32_t label, int32_t index) {
+  if (locdefs == nullptr) init_locals();
+  grow_array(locdefs, loc_size, int64_t(n_locs) + 1, "labels");
+  locdefs[n_locs++] = {label, index};
+}
+
+void sort_locals() {
+  // Stable, so that of two definitions of one label the first is found.
+  std::stable_sort(locdefs, locdefs + n_locs,
+                   [](const local_def &a, const local_def &b) {
+                     return a.label < b.label;
+                   });
+}
+
+int32_t find_local(int32_t label) {
+  int32_t lo = 0, hi = n_locs;  // the answer lies in [lo, hi]
+  while (lo < hi) {
+    int32_t mid = lo + (hi - lo) / 2;
+    if (locdefs[mid].label < label) lo = mid + 1; else hi = mid;
+  }
+  if (lo == n_locs || locdefs[lo].label != label)
+    panic("undefined label %d", label);
+  return locdefs[lo].index;
+}

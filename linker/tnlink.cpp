@@ -1,0 +1,361 @@
+// The linker driver: command line, the line reader, the scan pass that
+// learns modules, imports and primitive names, the choice of the modules
+// to link, the data and code passes, and the generated main module.
+
+#include "linker/tnlink.h"
+
+#include "linker/linker.h"
+#include "linker/symtab.h"
+#include "linker/template.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <unordered_map>
+
+int32_t stack_size = 1048576;  // Mora stack bytes recorded in the image
+bool sflag;                    // -s: no module and procedure tables
+bool custom;                   // -custom: primitives numbered by first use
+bool dump;                     // -dump: print the primitive table at the end
+int status;                    // exit status; 1 after an error report
+
+char line[max_line];     // the current line
+char *words[max_words];  // its words
+int nwords;              // number of words
+
+namespace {
+
+struct input_file {
+  const char *path;
+  bool lib;  // given after -l
+};
+
+struct module_info {
+  char *name;
+  bool lib;        // from a library file
+  bool needed;     // linked into the program
+  int32_t first;   // index in dep of its first import
+};
+
+input_file *file;            // input files in command-line order
+int32_t file_size, nfiles;
+const char *outname = "a.out";  // output path
+const char *interp;             // interpreter for the "#!" line, or none
+
+module_info *module;         // modules in load order, plus a closing entry
+int32_t module_size, nmodules;
+int32_t *dep;                // imports of all modules, as module indices
+int32_t dep_size, ndeps;
+std::unordered_map<std::string, int32_t> module_index;  // first entry by name
+
+const char *const version = "1.4p2";
+
+// --- reading lines ------------------------------------------------------
+
+// A buffered reader that hands out lines as fgets would into `line`.
+struct reader {
+  explicit reader(FILE *f) : fp(f) {}
+  FILE *fp;
+  size_t pos = 0, len = 0;
+  char buf[1 << 16];
+};
+
+// Copies the next line, at most max_line - 1 bytes, into `line`; returns
+// its length, 0 at the end of the file.
+size_t get_line(reader &r) {
+  size_t n = 0;
+  while (n < max_line - 1) {
+    if (r.pos == r.len) {
+      r.len = fread(r.buf, 1, sizeof r.buf, r.fp);
+      r.pos = 0;
+      if (r.len == 0) break;
+    }
+    size_t want = std::min(r.len - r.pos, size_t(max_line - 1) - n);
+    const char *nl = static_cast<const char *>(memchr(r.buf + r.pos, '\n', want));
+    size_t take = nl != nullptr ? size_t(nl - (r.buf + r.pos)) + 1 : want;
+    memcpy(line + n, r.buf + r.pos, take);
+    r.pos += take;
+    n += take;
+    if (nl != nullptr) break;
+  }
+  line[n] = '\0';
+  return n;
+}
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+// Reads the next line and splits it; nwords is 0 for blank and comment
+// lines.  False at the end of the file.
+bool read_line(reader &r) {
+  size_t n = get_line(r);
+  if (n == 0) return false;
+  nwords = 0;
+  size_t i = 0;
+  while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
+  if (i == n || line[i] == '\n' || line[i] == '!') return true;
+  if (line[n - 1] != '\n') panic("line too long");
+  if (memchr(line, '\0', n) != nullptr) panic("NUL character in line");
+  split_line();
+  return true;
+}
+
+// --- modules ------------------------------------------------------------
+
+int32_t find_module(const char *name) {
+  auto it = module_index.find(name);
+  return it == module_index.end() ? -1 : it->second;
+}
+
+// The operand count of a scanned line, checked as the later passes do.
+void check_count(const char *keyword) {
+  int need = int(strlen(find_template(keyword)->pattern));
+  if (nwords - 1 != need)
+    panic("%s needs %d operands, got %d", keyword, need, nwords - 1);
+}
+
+void add_module(const char *name, bool lib) {
+  grow_array(module, module_size, int64_t(nmodules) + 2, "modules");
+  module[nmodules] = {must_strdup(name), lib, false, ndeps};
+  module_index.emplace(name, nmodules);
+  nmodules++;
+}
+
+void scan_module(bool lib) {
+  check_count("MODULE");
+  int32_t k = find_module(words[1]);
+  if (k >= 0 && module[k].lib)
+    error("%s has same name as a library module", words[1]);
+  else if (k >= 0)
+    error("%s is loaded more than once", words[1]);
+  add_module(words[1], lib);
+}
+
+void scan_import() {
+  check_count("IMPORT");
+  if (nmodules == 0) panic("IMPORT %s outside a module", words[1]);
+  int32_t k = find_module(words[1]);
+  if (k < 0) {
+    error("%s imports %s -- please load it first", module[nmodules - 1].name,
+          words[1]);
+    return;
+  }
+  grow_array(dep, dep_size, int64_t(ndeps) + 1, "imports");
+  dep[ndeps++] = k;
+}
+
+void scanfile(FILE *fp, bool lib) {
+  reader r(fp);
+  while (read_line(r)) {
+    if (nwords == 0) continue;
+    if (strcmp(words[0], "MODULE") == 0) {
+      scan_module(lib);
+    } else if (strcmp(words[0], "IMPORT") == 0) {
+      scan_import();
+    } else if (strcmp(words[0], "LIB") == 0) {
+      check_count("LIB");
+      if (!custom) make_prim(words[1]);
+    }
+  }
+}
+
+// Marks the modules to link: every program module and "%Builtin", and
+// whatever they import.  A module imports only modules loaded before it,
+// so one backward sweep reaches every indirect import.
+void mark_needed() {
+  module[nmodules].first = ndeps;
+  for (int32_t k = nmodules - 1; k >= 0; k--) {
+    if (!module[k].lib || strcmp(module[k].name, "%Builtin") == 0)
+      module[k].needed = true;
+    if (!module[k].needed) continue;
+    for (int32_t d = module[k].first; d < module[k + 1].first; d++)
+      module[dep[d]].needed = true;
+  }
+}
+
+// The data or code pass over one file: lines of unneeded modules, from
+// MODULE through MODEND, are skipped.
+void loadfile(FILE *fp, bool) {
+  reader r(fp);
+  bool pass = true;
+  while (read_line(r)) {
+    if (nwords == 0) continue;
+    if (strcmp(words[0], "MODULE") == 0 && nwords >= 2) {
+      int32_t k = find_module(words[1]);
+      if (k < 0) panic("unknown module %s", words[1]);
+      pass = module[k].needed;
+    }
+    if (pass) put_inst(words[0], words + 1, nwords - 1);
+    if (strcmp(words[0], "MODEND") == 0) pass = true;
+  }
+}
+
+void dofiles(void (*per_file)(FILE *, bool)) {
+  for (int32_t k = 0; k < nfiles; k++) {
+    FILE *fp = fopen(file[k].path, "r");
+    if (fp == nullptr) {
+      fprintf(stderr, "%s: %s\n", file[k].path, strerror(errno));
+      exit(2);
+    }
+    per_file(fp, file[k].lib);
+    fclose(fp);
+  }
+}
+
+// --- generated main module ---------------------------------------------
+
+// Formats one line and assembles it like a line read from a file.
+void gen(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void gen(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  int n = vsnprintf(line, max_line - 1, fmt, ap);
+  va_end(ap);
+  if (n < 0 || n >= max_line - 2) panic("line too long");
+  strcpy(line + n, "\n");
+  split_line();
+  put_inst(words[0], words + 1, nwords - 1);
+}
+
+// Main calls the body of every needed module that has one, in load order.
+void gen_main() {
+  gen("MODULE %%Main 0");
+  gen("PROC Main");
+  gen("FRAME 0");
+  for (int32_t k = 0; k < nmodules; k++) {
+    if (!module[k].needed) continue;
+    std::string body = std::string(module[k].name) + ".%main";
+    if (!known(body.c_str())) continue;
+    gen("IGLOBAL %s", body.c_str());
+    gen("CALL 0");
+  }
+  gen("RETURN 0");
+  gen("END");
+  gen("MODEND");
+}
+
+// --- command line -------------------------------------------------------
+
+void add_file(const char *path, bool lib) {
+  grow_array(file, file_size, int64_t(nfiles) + 1, "files");
+  file[nfiles++] = {path, lib};
+}
+
+// The argument of the option at argv[i]; stops when there is none.
+const char *argument(int argc, char **argv, int &i) {
+  if (i + 1 >= argc) panic("missing argument after %s", argv[i]);
+  return argv[++i];
+}
+
+void read_options(int argc, char **argv) {
+  for (int i = 1; i < argc; i++) {
+    const char *a = argv[i];
+    if (a[0] != '-') {
+      add_file(a, false);
+    } else if (strcmp(a, "-d") == 0) {
+    } else if (strcmp(a, "-v") == 0) {
+      printf("Tarnwick Oberon-2 linker version %s\n", version);
+      exit(0);
+    } else if (strcmp(a, "-s") == 0) {
+      sflag = true;
+    } else if (strcmp(a, "-custom") == 0) {
+      custom = true;
+    } else if (strcmp(a, "-dump") == 0) {
+      dump = true;
+    } else if (strcmp(a, "-i") == 0) {
+      interp = argument(argc, argv, i);
+    } else if (strcmp(a, "-l") == 0) {
+      add_file(argument(argc, argv, i), true);
+    } else if (strcmp(a, "-o") == 0) {
+      outname = argument(argc, argv, i);
+    } else if (strcmp(a, "-k") == 0) {
+      stack_size = read_int(argument(argc, argv, i));
+      if (stack_size < 4096) stack_size = 4096;
+    } else {
+      panic("unknown switch %s", a);
+    }
+  }
+}
+
+[[noreturn]] void out_of_memory() { panic("Couldn't allocate space for %s", "string"); }
+
+}  // namespace
+
+// --- services for the other units -----------------------------------------
+
+void split_line() {
+  nwords = 0;
+  char *p = line;
+  for (;;) {
+    while (is_space(*p)) *p++ = '\0';
+    if (*p == '\0') return;
+    if (nwords == max_words) panic("too many words");
+    words[nwords++] = p;
+    while (*p != '\0' && !is_space(*p)) p++;
+  }
+}
+
+void error(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  fputs("Error: ", stderr);
+  vfprintf(stderr, fmt, ap);
+  fputc('\n', stderr);
+  va_end(ap);
+  status = 1;
+}
+
+void panic(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  fflush(stdout);
+  fputs("Panic: ", stderr);
+  vfprintf(stderr, fmt, ap);
+  fputc('\n', stderr);
+  va_end(ap);
+  exit(2);
+}
+
+void *must_alloc(size_t size, const char *what) {
+  void *p = calloc(size == 0 ? 1 : size, 1);
+  if (p == nullptr) panic("Couldn't allocate space for %s", what);
+  return p;
+}
+
+void *must_realloc(void *block, size_t old_size, size_t new_size,
+                   const char *what) {
+  void *p = realloc(block, new_size == 0 ? 1 : new_size);
+  if (p == nullptr) panic("Couldn't allocate space for %s", what);
+  if (new_size > old_size)
+    memset(static_cast<char *>(p) + old_size, 0, new_size - old_size);
+  return p;
+}
+
+char *must_strdup(const char *text) {
+  size_t n = strlen(text) + 1;
+  char *p = static_cast<char *>(must_alloc(n, "string"));
+  memcpy(p, text, n);
+  return p;
+}
+
+int main(int argc, char **argv) {
+  std::set_new_handler(out_of_memory);
+  read_options(argc, argv);
+  dofiles(scanfile);
+  grow_array(module, module_size, int64_t(nmodules) + 1, "modules");
+  mark_needed();
+  if (status != 0) return status;
+  init_linker(outname, interp);
+  dofiles(loadfile);
+  end_phase();
+  dofiles(loadfile);
+  gen_main();
+  end_phase();
+  if (custom || dump) dump_prims(stdout);
+  return status;
+}
