@@ -13,6 +13,7 @@
 //   ! module: NAME START SIZE LINES / proc: NAME VALUE   the tables
 //   ! prefix: #! /bin/tnx  the line before the image
 //   ! nooutput             no output file may be created
+//   ! partial: 06 e8       the whole output file, after a failed link
 //   ! run-stdout: ... / run-status: N   running the image under tnx
 //
 // A file may hold several cases, each section opening with a line
@@ -197,7 +198,8 @@ expectations read_case(const std::string &source) {
     else if (key == "at") {
       size_t off = strtoul(value.c_str(), nullptr, 0);
       e.at.push_back({off, parse_hex(value.substr(value.find(' ')))});
-    } else if (key == "bytes" || key == "main" || key == "data" || key == "reloc") {
+    } else if (key == "bytes" || key == "main" || key == "data" || key == "reloc" ||
+               key == "partial") {
       bytes &seg = e.segs[key];
       if (key == "bytes") e.byte_lines.push_back({n, seg.size()});
       bytes b = parse_hex(value);
@@ -340,10 +342,10 @@ int link_one(const std::string &bindir, const std::string &tmp,
   struct stat st;
   bool exists = stat(out.c_str(), &st) == 0;
   if (e.nooutput && exists) fail("an output file was created");
-  if (r.status == 0 && exists) {
-    bool ok;
-    compare_image(e, decode(read_file(out, ok)));
-  }
+  bool ok;
+  if (r.status == 0 && exists) compare_image(e, decode(read_file(out, ok)));
+  if (e.segs.count("partial"))
+    compare_text("output file", hex(e.segs.at("partial")) + "\n", hex(read_file(out, ok)) + "\n");
   if (!e.run) return 0;
   if (access((bindir + "/tnx").c_str(), X_OK) != 0) {
     printf("SKIP: %s/tnx is not built yet\n", bindir.c_str());

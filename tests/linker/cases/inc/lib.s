@@ -1,0 +1,30 @@
+! A small library: %Builtin is always linked, L2 imports L1, and nothing
+! imports L3.
+MODULE %Builtin 0
+PROC HALT
+FRAME 0
+LIB HALT
+RETURN 0
+END
+MODEND
+MODULE L1 4
+DEFINE L1.x
+INTEGER 5
+PROC L1.%main
+RETURN 0
+END
+MODEND
+MODULE L2 0
+IMPORT L1
+PROC L2.%main
+RETURN 0
+END
+MODEND
+MODULE L3 0
+LIB Extra
+DEFINE L3.y
+INTEGER 6
+PROC L3.%main
+RETURN 0
+END
+MODEND
