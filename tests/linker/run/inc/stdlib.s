@@ -1,0 +1,269 @@
+! A hand-written library: the 47 standard primitives in the runtime's
+! table order, each wrapped as a procedure of its module.
+MODULE %Builtin 0
+PROC HALT
+FRAME 0
+LIB HALT
+RETURN 0
+END
+PROC NEW
+FRAME 0
+LIB NEW
+RETURN 0
+END
+PROC COMPARE
+FRAME 0
+LIB COMPARE
+RETURN 1
+END
+PROC CAP
+FRAME 0
+LIB CAP
+RETURN 1
+END
+PROC COPY
+FRAME 0
+LIB COPY
+RETURN 0
+END
+MODEND
+MODULE Files 0
+IMPORT %Builtin
+PROC Files.OpenFile
+FRAME 0
+LIB OpenFile
+RETURN 0
+END
+PROC Files.CloseFile
+FRAME 0
+LIB CloseFile
+RETURN 0
+END
+PROC Files.FileEof
+FRAME 0
+LIB FileEof
+RETURN 1
+END
+PROC Files.ReadChar
+FRAME 0
+LIB ReadChar
+RETURN 0
+END
+PROC Files.WriteInt
+FRAME 0
+LIB WriteInt
+RETURN 0
+END
+PROC Files.WriteReal
+FRAME 0
+LIB WriteReal
+RETURN 0
+END
+PROC Files.WriteLongReal
+FRAME 0
+LIB WriteLongReal
+RETURN 0
+END
+PROC Files.WriteFixed
+FRAME 0
+LIB WriteFixed
+RETURN 0
+END
+PROC Files.WriteChar
+FRAME 0
+LIB WriteChar
+RETURN 0
+END
+PROC Files.WriteString
+FRAME 0
+LIB WriteString
+RETURN 0
+END
+PROC Files.WriteLn
+FRAME 0
+LIB WriteLn
+RETURN 0
+END
+PROC Files.FilesInit
+FRAME 0
+LIB FilesInit
+RETURN 0
+END
+MODEND
+MODULE Conv 0
+IMPORT %Builtin
+PROC Conv.IntVal
+FRAME 0
+LIB IntVal
+RETURN 1
+END
+PROC Conv.LongRealVal
+FRAME 0
+LIB LongRealVal
+RETURN 0
+END
+PROC Conv.ConvInt
+FRAME 0
+LIB ConvInt
+RETURN 0
+END
+MODEND
+MODULE Args 0
+IMPORT %Builtin
+PROC Args.GetArg
+FRAME 0
+LIB GetArg
+RETURN 0
+END
+PROC Args.SetArgc
+FRAME 0
+LIB SetArgc
+RETURN 0
+END
+MODEND
+MODULE Bit 0
+IMPORT %Builtin
+PROC Bit.BitAnd
+FRAME 0
+LIB BitAnd
+RETURN 1
+END
+PROC Bit.BitOr
+FRAME 0
+LIB BitOr
+RETURN 1
+END
+PROC Bit.BitXor
+FRAME 0
+LIB BitXor
+RETURN 1
+END
+PROC Bit.BitNot
+FRAME 0
+LIB BitNot
+RETURN 1
+END
+MODEND
+MODULE Random 0
+IMPORT %Builtin
+PROC Random.Random
+FRAME 0
+LIB Random
+RETURN 1
+END
+PROC Random.Randomize
+FRAME 0
+LIB Randomize
+RETURN 0
+END
+MODEND
+MODULE Timer 0
+IMPORT %Builtin
+PROC Timer.TimerGetTime
+FRAME 0
+LIB TimerGetTime
+RETURN 0
+END
+MODEND
+MODULE Coroutines 0
+IMPORT %Builtin
+PROC Coroutines.CoInit
+FRAME 0
+LIB CoInit
+RETURN 0
+END
+PROC Coroutines.CoTransfer
+FRAME 0
+LIB CoTransfer
+RETURN 0
+END
+MODEND
+MODULE Math 0
+IMPORT %Builtin
+PROC Math.MathSqrt
+FRAME 0
+LIB MathSqrt
+RETURN 0
+END
+PROC Math.MathSin
+FRAME 0
+LIB MathSin
+RETURN 0
+END
+PROC Math.MathCos
+FRAME 0
+LIB MathCos
+RETURN 0
+END
+PROC Math.MathTan
+FRAME 0
+LIB MathTan
+RETURN 0
+END
+PROC Math.MathAtan2
+FRAME 0
+LIB MathAtan2
+RETURN 0
+END
+PROC Math.MathExp
+FRAME 0
+LIB MathExp
+RETURN 0
+END
+PROC Math.MathLn
+FRAME 0
+LIB MathLn
+RETURN 0
+END
+MODEND
+MODULE MathL 0
+IMPORT %Builtin
+PROC MathL.MathLSqrt
+FRAME 0
+LIB MathLSqrt
+RETURN 0
+END
+PROC MathL.MathLSin
+FRAME 0
+LIB MathLSin
+RETURN 0
+END
+PROC MathL.MathLCos
+FRAME 0
+LIB MathLCos
+RETURN 0
+END
+PROC MathL.MathLTan
+FRAME 0
+LIB MathLTan
+RETURN 0
+END
+PROC MathL.MathLAtan2
+FRAME 0
+LIB MathLAtan2
+RETURN 0
+END
+PROC MathL.MathLExp
+FRAME 0
+LIB MathLExp
+RETURN 0
+END
+PROC MathL.MathLLn
+FRAME 0
+LIB MathLLn
+RETURN 0
+END
+MODEND
+MODULE Dos 0
+IMPORT %Builtin
+PROC Dos.BreakOff
+FRAME 0
+LIB BreakOff
+RETURN 0
+END
+PROC Dos.GetCh
+FRAME 0
+LIB GetCh
+RETURN 0
+END
+MODEND
