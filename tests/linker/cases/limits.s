@@ -1,5 +1,5 @@
 ! Tables that would be fixed-size elsewhere grow: 150 modules, 298
-! imports and 120 input files link.
+! imports and 121 input files link.
 ! args: inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s
 ! args: inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s
 ! args: inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s inc/empty.s
