@@ -1,0 +1,220 @@
+// Diagnostics: the line table, the three-line report of a message at a
+// location (header, echoed source line, carets), wrapping of long headers,
+// warnings and continuation lines.
+#include "error.h"
+
+#include <deque>
+
+#include "lexer.h"
+
+namespace tn {
+
+compiler_settings settings;
+int err_count = 0;
+
+namespace {
+
+// One line of the source: where it starts, its number and its file.  Each
+// entry keeps the number it was given, so that a line directive renumbers
+// only the lines after it, also for messages reported after the parse.
+struct line_entry {
+    int start;
+    int line;
+    const std::string *file;
+};
+
+std::string source_name;            // the file being compiled
+std::FILE *source_in = nullptr;     // its channel, re-read to echo lines
+lexbuf *source_buf = nullptr;       // the lexer reading it
+std::vector<line_entry> lines;      // the line table, one entry per line
+int line_base = 1;                  // entry i, when appended, is line line_base + i
+std::deque<std::string> file_names; // names given by line directives
+const std::string *current_file = &source_name;
+bool first_message = true;          // no message printed yet
+
+}  // namespace
+
+void reset_errors() {
+    source_name.clear();
+    source_in = nullptr;
+    source_buf = nullptr;
+    lines.clear();
+    line_base = 1;
+    file_names.clear();
+    current_file = &source_name;
+    first_message = true;
+    err_count = 0;
+}
+
+void init_errors(const std::string &file_name, std::FILE *in, lexbuf *buf) {
+    reset_errors();
+    source_name = file_name;
+    source_in = in;
+    source_buf = buf;
+    lines.reserve(200);
+    note_line(0);
+}
+
+void note_line(int pos) {
+    lines.push_back({pos, line_base + static_cast<int>(lines.size()), current_file});
+}
+
+void set_line(int line, const std::string &file_name) {
+    if (settings.debug_level > 0) tn::fprintf(stderr, "set_line $ $\n", {line, file_name});
+    line_base = line - static_cast<int>(lines.size());
+    file_names.push_back(file_name);
+    current_file = &file_names.back();
+}
+
+// The index of the line holding a position: the last entry that starts at or
+// before it.
+static size_t line_index(int pos) {
+    size_t lo = 0, hi = lines.size();
+    while (lo + 1 < hi) {
+        size_t mid = (lo + hi) / 2;
+        if (lines[mid].start <= pos)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+int line_num(location loc) {
+    if (lines.empty()) return 1;
+    return lines[line_index(loc.start)].line;
+}
+
+location here() { return source_buf ? source_buf->loc : no_loc; }
+
+printer current_token() {
+    return [](out &o) {
+        if (source_buf) o.put(source_buf->text);
+    };
+}
+
+void print_wrapped(const std::string &text) {
+    std::string s = text;
+    while (s.size() > 79) {
+        size_t i = 79;
+        while (i >= 50 && s[i] != ' ') i--;
+        if (i >= 50) {
+            std::fwrite(s.data(), 1, i, stderr);
+            s.erase(0, i + 1);
+        } else {
+            std::fwrite(s.data(), 1, 50, stderr);
+            s.erase(0, 50);
+        }
+        std::fputc('\n', stderr);
+    }
+    std::fwrite(s.data(), 1, s.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// The text of the source line starting at `start`, read back from the file
+// without disturbing the lexer's reading position.
+static std::string source_line(int start) {
+    std::string text;
+    if (!source_in) return text;
+    long saved = std::ftell(source_in);
+    if (saved >= 0 && std::fseek(source_in, start, SEEK_SET) == 0) {
+        int c;
+        while ((c = std::getc(source_in)) != EOF && c != '\n') text += static_cast<char>(c);
+    }
+    std::clearerr(source_in);
+    if (saved >= 0) std::fseek(source_in, saved, SEEK_SET);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
+}
+
+// "> " and a caret under each character of the location, or one caret and
+// "..." when the location runs on to a later line.
+static std::string caret_line(const std::string &text, location loc, int line_start,
+                              bool spans_lines) {
+    std::string carets = "> ";
+    int col = loc.start - line_start;
+    for (int c = 0; c < col; c++)
+        carets += (c < static_cast<int>(text.size()) && text[c] == '\t') ? '\t' : ' ';
+    carets += '^';
+    if (loc.end > loc.start + 1) {
+        if (spans_lines)
+            carets += "...";
+        else
+            carets.append(loc.end - loc.start - 1, '^');
+    }
+    return carets;
+}
+
+static void report(location loc, const printer &message) {
+    if (!first_message) std::fputc('\n', stderr);
+    first_message = false;
+    if (is_no_loc(loc) || lines.empty()) {
+        print_wrapped(tn::sprintf("\"$\", line $: $", {*current_file, 1, message}));
+        std::fflush(stderr);
+        return;
+    }
+    size_t first = line_index(loc.start), last = line_index(loc.end);
+    const line_entry &e = lines[first];
+    print_wrapped(tn::sprintf("\"$\", line $: $",
+                              {*e.file, e.line, message}));
+    std::string text = source_line(e.start);
+    tn::fprintf(stderr, "> $\n", {text});
+    tn::fprintf(stderr, "$\n", {caret_line(text, loc, e.start, last != first)});
+    std::fflush(stderr);
+}
+
+void syn_error(const char *fmt, args list) {
+    err_count++;
+    report(here(), nested(fmt, list));
+}
+
+void sem_error(const char *fmt, args list, location loc) {
+    err_count++;
+    report(loc, nested(fmt, list));
+}
+
+void sem_warn(const char *fmt, args list, location loc) {
+    if (!settings.warnings) return;
+    report(loc, nested("warning -- $", {nested(fmt, list)}));
+}
+
+void sem_extra(const char *fmt, args list) {
+    std::string f = fmt;
+    if (!f.empty() && f[0] >= 'a' && f[0] <= 'z') f[0] = static_cast<char>(f[0] - 'a' + 'A');
+    print_wrapped(tn::sprintf("> $", {nested(f.c_str(), list)}));
+    std::fflush(stderr);
+}
+
+void internal_error(const std::string &msg) { throw internal_failure(msg); }
+
+void stop(int status) { throw stop_compilation{status}; }
+
+static void internal_report(const std::string &msg) {
+    std::fflush(stdout);
+    tn::fprintf(stderr, "*** Internal compiler error: $\n", {msg});
+    tn::fprintf(stderr, "*** (This message should never be displayed: it may\n");
+    tn::fprintf(stderr, "***   indicate a bug in the Oberon compiler.\n");
+    tn::fprintf(stderr, "***   Please save your program as evidence and report\n");
+    tn::fprintf(stderr, "***   the error to '$'.)\n", {TN_BUG_ADDRESS});
+}
+
+int run_guarded(const std::function<int()> &compile) {
+    try {
+        return compile();
+    } catch (const stop_compilation &s) {
+        return s.status;
+    } catch (const internal_failure &f) {
+        if (f.dump) f.dump();
+        internal_report(f.what());
+    } catch (const std::invalid_argument &e) {
+        internal_report(tn::sprintf("invalid argument to $", {e.what()}));
+    } catch (const std::exception &e) {
+        internal_report(tn::sprintf("Unknown exception\n***\t$", {e.what()}));
+    } catch (...) {
+        internal_report("Unknown exception\n***\t(a failure without a description)");
+    }
+    std::fflush(stderr);
+    return 3;
+}
+
+}  // namespace tn

@@ -1,0 +1,373 @@
+// The lexer: a longest-match scanner over a window onto the source file.
+// The window holds the current token and the characters read ahead of it;
+// it is refilled in blocks and grows only for a token longer than itself,
+// up to a limit, so memory does not depend on the length of the file.
+#include "lexer.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace tn {
+
+namespace {
+
+constexpr int window_size = 2048;  // the window at first
+constexpr int block_size = 1024;   // characters read per refill
+constexpr int max_token = 65536;   // longest token (and longest line directive)
+
+// The keyword table, also holding every identifier seen so far.
+struct kw_entry {
+    std::string text;
+    int tok;
+    oper op;     // MULOP, ADDOP, RELOP keywords
+    symbol sym;  // identifiers
+    kw_entry *next;
+};
+constexpr unsigned kw_buckets = 1009;
+kw_entry *kw_table[kw_buckets];  // the buckets, each a chain of entries
+bool kw_loaded = false;          // the keywords have been entered
+
+unsigned kw_hash(const char *s, size_t n) {
+    unsigned h = 0;
+    for (size_t i = 0; i < n; i++) h = h * 31 + static_cast<unsigned char>(s[i]);
+    return h % kw_buckets;
+}
+
+kw_entry *kw_enter(const char *s, size_t n, int tok, oper op, symbol sym) {
+    unsigned h = kw_hash(s, n);
+    kw_table[h] = new kw_entry{std::string(s, n), tok, op, sym, kw_table[h]};
+    return kw_table[h];
+}
+
+void load_keywords() {
+    struct {
+        const char *text;
+        int tok;
+        oper op;
+    } const keywords[] = {
+        {"ARRAY", T_ARRAY, oper::PLUS},     {"BEGIN", T_BEGIN, oper::PLUS},
+        {"BY", T_BY, oper::PLUS},           {"CASE", T_CASE, oper::PLUS},
+        {"CONST", T_CONST, oper::PLUS},     {"DIV", T_MULOP, oper::DIV},
+        {"DO", T_DO, oper::PLUS},           {"ELSE", T_ELSE, oper::PLUS},
+        {"ELSIF", T_ELSIF, oper::PLUS},     {"END", T_END, oper::PLUS},
+        {"EXIT", T_EXIT, oper::PLUS},       {"FOR", T_FOR, oper::PLUS},
+        {"IF", T_IF, oper::PLUS},           {"IMPORT", T_IMPORT, oper::PLUS},
+        {"IS", T_IS, oper::PLUS},           {"LOOP", T_LOOP, oper::PLUS},
+        {"MOD", T_MULOP, oper::MOD},        {"MODULE", T_MODULE, oper::PLUS},
+        {"NIL", T_NIL, oper::PLUS},         {"OF", T_OF, oper::PLUS},
+        {"OR", T_ADDOP, oper::OR},          {"POINTER", T_POINTER, oper::PLUS},
+        {"PROCEDURE", T_PROC, oper::PLUS},  {"RECORD", T_RECORD, oper::PLUS},
+        {"REPEAT", T_REPEAT, oper::PLUS},   {"RETURN", T_RETURN, oper::PLUS},
+        {"THEN", T_THEN, oper::PLUS},       {"TO", T_TO, oper::PLUS},
+        {"TYPE", T_TYPE, oper::PLUS},       {"UNTIL", T_UNTIL, oper::PLUS},
+        {"VAR", T_VAR, oper::PLUS},         {"WHILE", T_WHILE, oper::PLUS},
+        {"WITH", T_WITH, oper::PLUS},       {"IN", T_RELOP, oper::IN},
+    };
+    for (auto &k : keywords) kw_enter(k.text, std::strlen(k.text), k.tok, k.op, nullptr);
+    kw_loaded = true;
+}
+
+// The keyword or identifier spelt by s[0..n).
+kw_entry *kw_lookup(const char *s, size_t n) {
+    for (kw_entry *e = kw_table[kw_hash(s, n)]; e; e = e->next)
+        if (e->text.size() == n && std::memcmp(e->text.data(), s, n) == 0) return e;
+    return kw_enter(s, n, T_IDENT, oper::PLUS, intern(std::string_view(s, n)));
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_hex(char c) { return is_digit(c) || (c >= 'A' && c <= 'F'); }
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The file position of window index i.
+int position(const lexbuf *lb, int i) { return static_cast<int>(lb->base + i); }
+
+// Makes the n characters from the token start the current token.
+void set_token(lexbuf *lb, int n) {
+    lb->text.assign(&lb->win[lb->start], n);
+    lb->loc = {position(lb, lb->start), position(lb, lb->start + n)};
+}
+
+[[noreturn]] void too_long(lexbuf *lb, const char *what) {
+    set_token(lb, 1);
+    syn_error("$ too long (more than $ characters)", {what, max_token});
+    stop(1);
+}
+
+// Reads the next block into the window, first dropping what lies before the
+// current token.  At the end of the file each refill delivers one NUL.
+void refill(lexbuf *lb, const char *what) {
+    if (lb->start > 0) {
+        std::memmove(lb->win.data(), lb->win.data() + lb->start, lb->lim - lb->start);
+        lb->base += lb->start;
+        lb->lim -= lb->start;
+        lb->start = 0;
+    }
+    if (lb->lim + block_size > static_cast<int>(lb->win.size())) {
+        if (lb->lim >= max_token) too_long(lb, what);
+        lb->win.resize(lb->win.size() * 2);
+    }
+    size_t n = 0;
+    if (!lb->at_eof) n = std::fread(lb->win.data() + lb->lim, 1, block_size, lb->in);
+    if (n == 0) {
+        if (std::ferror(lb->in)) {
+            tn::fprintf(stderr, "read error: $\n", {std::strerror(errno)});
+            stop(1);
+        }
+        lb->at_eof = true;
+        lb->win[lb->lim++] = '\0';
+    } else {
+        lb->lim += static_cast<int>(n);
+    }
+    if (lb->base + lb->lim >= INT_MAX) {
+        tn::fprintf(stderr, "source file too large (more than $ bytes)\n", {INT_MAX});
+        stop(1);
+    }
+}
+
+// The character k places after the start of the current token.
+char peek(lexbuf *lb, int k, const char *what = "token") {
+    while (lb->start + k >= lb->lim) refill(lb, what);
+    return lb->win[lb->start + k];
+}
+
+// Takes the n characters from the token start as token tok.
+int accept(lexbuf *lb, int n, int tok) {
+    set_token(lb, n);
+    lb->start += n;
+    return tok;
+}
+
+int accept_op(lexbuf *lb, int n, int tok, oper op) {
+    lb->val.op = op;
+    return accept(lb, n, tok);
+}
+
+// A numeral: decimal, hexadecimal (H), character code (X) or real.
+int number(lexbuf *lb) {
+    int hex = 0, dec = 0;
+    while (is_hex(peek(lb, hex))) hex++;
+    while (is_digit(peek(lb, dec))) dec++;
+    char after = peek(lb, hex);
+    if (after == 'H' || after == 'X') {
+        uint32_t v = 0;
+        for (int i = 0; i < hex; i++) {
+            char c = lb->win[lb->start + i];
+            v = v * 16 + static_cast<uint32_t>(is_digit(c) ? c - '0' : c - 'A' + 10);
+        }
+        if (after == 'H') {
+            lb->val.num = static_cast<int32_t>(v);
+            return accept(lb, hex + 1, T_NUMBER);
+        }
+        int tok = accept(lb, hex + 1, T_CHAR);
+        lb->val.ch = static_cast<int>(v & 0xFF);
+        int lead = 0;
+        while (lead < hex && lb->text[lead] == '0') lead++;
+        if (hex - lead > 2) syn_error("character code $ is out of range (at most 0FFX)", {lb->text});
+        return tok;
+    }
+    if (peek(lb, dec) != '.' || peek(lb, dec + 1) == '.') {
+        lb->val.text = new std::string(&lb->win[lb->start], dec);
+        return accept(lb, dec, T_DECIMAL);
+    }
+    int n = dec + 1;
+    while (is_digit(peek(lb, n))) n++;
+    int tok = T_FLOCON;
+    char e = peek(lb, n);
+    if (e == 'E' || e == 'D') {
+        int k = n + 1;
+        if (peek(lb, k) == '+' || peek(lb, k) == '-') k++;
+        if (is_digit(peek(lb, k))) {
+            while (is_digit(peek(lb, k))) k++;
+            n = k;
+            if (e == 'D') tok = T_DBLCON;
+        }
+    }
+    std::string text(&lb->win[lb->start], n);
+    for (char &c : text)
+        if (c == 'D') c = 'E';
+    lb->val.real = std::strtod(text.c_str(), nullptr);
+    return accept(lb, n, tok);
+}
+
+// A string literal between quotes q; a quote without its partner is BADTOK.
+int string_literal(lexbuf *lb, char q) {
+    int n = 1;
+    char c;
+    while ((c = peek(lb, n, "string")) != q && c != '\0') n++;
+    if (c == '\0') return accept(lb, 1, T_BADTOK);
+    int tok = accept(lb, n + 1, n == 2 ? T_CHAR : T_STRING);
+    const char *body = lb->text.data() + 1;
+    for (int i = 0; i < n - 1; i++)
+        if (body[i] == '\n') note_line(lb->loc.start + 1 + i + 1);
+    if (tok == T_CHAR)
+        lb->val.ch = static_cast<unsigned char>(body[0]);
+    else
+        lb->val.text = new std::string(body, n - 1);
+    return tok;
+}
+
+// Skips a comment whose "(*" is the current token; comments nest.
+void comment(lexbuf *lb) {
+    int depth = 1;
+    lb->start += 2;
+    for (;;) {
+        char c = peek(lb, 0);
+        if (c == '\0') {
+            syn_error("end of file in comment");
+            stop(1);
+        }
+        if (c == '(' && peek(lb, 1) == '*') {
+            depth++;
+            lb->start += 2;
+        } else if (c == '*' && peek(lb, 1) == ')') {
+            lb->start += 2;
+            if (--depth == 0) return;
+        } else {
+            lb->start++;
+            if (c == '\n') note_line(position(lb, lb->start));
+        }
+    }
+}
+
+// A "#line" directive of n characters, its newline included: renumbers the
+// following lines when it names a line and a file.
+void line_directive(lexbuf *lb, int n) {
+    set_token(lb, n - 1);
+    std::vector<std::string> words;
+    std::string w;
+    for (char c : lb->text + "\n") {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (!w.empty()) words.push_back(w);
+            w.clear();
+        } else {
+            w += c;
+        }
+    }
+    lb->start += n;
+    if (words.size() >= 3 && words[2].size() >= 2) {
+        const std::string &num = words[1];
+        char *end = nullptr;
+        errno = 0;
+        long line = std::strtol(num.c_str(), &end, 10);
+        if (num.empty() || *end != '\0' || !is_digit(num[0]) || errno || line > INT_MAX)
+            syn_error("line number expected in #line directive, found '$'", {num});
+        else
+            set_line(static_cast<int>(line), words[2].substr(1, words[2].size() - 2));
+    }
+    note_line(position(lb, lb->start));
+}
+
+// "#": inequality, or a line directive when "line" follows and a newline
+// ends the directive.
+int hash_sign(lexbuf *lb) {
+    if (peek(lb, 1) == 'l' && peek(lb, 2) == 'i' && peek(lb, 3) == 'n' && peek(lb, 4) == 'e') {
+        int n = 5;
+        char c;
+        while ((c = peek(lb, n, "line directive")) != '\n' && c != '\0') n++;
+        if (c == '\n') {
+            line_directive(lb, n + 1);
+            return -1;
+        }
+    }
+    return accept_op(lb, 1, T_RELOP, oper::NEQ);
+}
+
+// "<>" and "!=" are read as "#" after a complaint.
+int wrong_inequality(lexbuf *lb) {
+    int tok = accept_op(lb, 2, T_RELOP, oper::NEQ);
+    syn_error("please use # for inequality");
+    return tok;
+}
+
+// The token starting with punctuation c, or -1 when c starts none.
+int punctuation(lexbuf *lb, char c) {
+    char d = peek(lb, 1);
+    switch (c) {
+    case ';': return accept(lb, 1, T_SEMI);
+    case '.': return d == '.' ? accept(lb, 2, T_DOTDOT) : accept(lb, 1, T_DOT);
+    case ':': return d == '=' ? accept(lb, 2, T_ASSIGN) : accept(lb, 1, T_COLON);
+    case '(': return accept(lb, 1, T_LPAR);
+    case ')': return accept(lb, 1, T_RPAR);
+    case ',': return accept(lb, 1, T_COMMA);
+    case '[': return accept(lb, 1, T_SUB);
+    case ']': return accept(lb, 1, T_BUS);
+    case '{': return accept(lb, 1, T_LBRACE);
+    case '}': return accept(lb, 1, T_RBRACE);
+    case '*': return accept(lb, 1, T_STAR);
+    case '^': return accept(lb, 1, T_UPARROW);
+    case '=': return accept(lb, 1, T_EQUAL);
+    case '-': return accept(lb, 1, T_MINUS);
+    case '+': return accept(lb, 1, T_PLUS);
+    case '|': return accept(lb, 1, T_VBAR);
+    case '~': return accept(lb, 1, T_NOT);
+    case '/': return accept_op(lb, 1, T_MULOP, oper::OVER);
+    case '&': return accept_op(lb, 1, T_MULOP, oper::AND);
+    case '<':
+        if (d == '=') return accept_op(lb, 2, T_RELOP, oper::LEQ);
+        if (d == '>') return wrong_inequality(lb);
+        return accept_op(lb, 1, T_RELOP, oper::LT);
+    case '>':
+        return d == '=' ? accept_op(lb, 2, T_RELOP, oper::GEQ) : accept_op(lb, 1, T_RELOP, oper::GT);
+    case '!': return d == '=' ? wrong_inequality(lb) : accept(lb, 1, T_BADTOK);
+    default: return accept(lb, 1, T_BADTOK);
+    }
+}
+
+}  // namespace
+
+lexbuf *make_lexbuf(std::FILE *in) {
+    if (!kw_loaded) load_keywords();
+    lexbuf *lb = new lexbuf;
+    lb->in = in;
+    lb->win.resize(window_size);
+    return lb;
+}
+
+int token(lexbuf *lb) {
+    for (;;) {
+        char c = peek(lb, 0);
+        if (c == ' ' || c == '\t' || c == '\r') {
+            lb->start++;
+        } else if (c == '\n') {
+            lb->start++;
+            note_line(position(lb, lb->start));
+        } else if (c == '\0') {
+            set_token(lb, 1);
+            lb->text.clear();
+            syn_error("unexpected end of file");
+            stop(1);
+        } else if (is_letter(c)) {
+            int n = 1;
+            while (is_letter(peek(lb, n)) || is_digit(peek(lb, n))) n++;
+            kw_entry *e = kw_lookup(&lb->win[lb->start], n);
+            if (e->tok == T_IDENT)
+                lb->val.sym = e->sym;
+            else
+                lb->val.op = e->op;
+            return accept(lb, n, e->tok);
+        } else if (is_digit(c)) {
+            return number(lb);
+        } else if (c == '"' || c == '\'') {
+            return string_literal(lb, c);
+        } else if (c == '(' && peek(lb, 1) == '*') {
+            set_token(lb, 2);
+            comment(lb);
+        } else if (c == '#') {
+            int tok = hash_sign(lb);
+            if (tok >= 0) return tok;
+        } else {
+            return punctuation(lb, c);
+        }
+    }
+}
+
+const char *token_name(int tok) {
+    if (tok == T_YYEOF) return "end-of-file";
+    const parse_tables &t = parser_tables;
+    if (tok < 0 || tok > t.max_token) return "?";
+    return t.tname[t.translate[tok]];
+}
+
+}  // namespace tn

@@ -1,0 +1,39 @@
+// The lexer: turns the source file into tokens, reading it through a small
+// window that is refilled in blocks, so that memory stays constant however
+// long the file is.  It also keeps the line table of the diagnostics.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "error.h"
+#include "parser.h"
+#include "parser_tokens.h"
+
+namespace tn {
+
+// The source being read and the current token.
+struct lexbuf {
+    std::FILE *in;
+    std::vector<char> win;  // the window onto the file
+    long base = 0;          // file position of win[0]
+    int lim = 0;            // characters in the window
+    int start = 0;          // window index where the current token starts
+    bool at_eof = false;    // the file is exhausted; refills give NUL
+    location loc;           // the current token's location
+    std::string text;       // the current token's text
+    yystype val{};          // the current token's value
+};
+
+// A buffer reading from `in`.
+lexbuf *make_lexbuf(std::FILE *in);
+
+// The next token of the buffer (its number; value, location and text are
+// in the buffer).
+int token(lexbuf *lb);
+
+// The name of a token number as the parser's trace shows it.
+const char *token_name(int tok);
+
+}  // namespace tn

@@ -1,0 +1,122 @@
+// The compiler driver: reads the command line, then runs the phases in order
+// (parse, and the later ones as they stop on errors) and turns every outcome
+// into an exit status: 0 success, 1 errors in the source, 2 bad command
+// line, 3 internal failure.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "error.h"
+#include "lexer.h"
+#include "parser.h"
+#include "print.h"
+#include "symtab.h"
+#include "tree.h"
+
+using namespace tn;
+
+namespace {
+
+const char *const version = "1.4p2";
+
+// The outcome of reading the command line: the source file, or an exit.
+struct command_line {
+    std::string file;
+    int status = -1;  // >= 0: exit at once with this status
+};
+
+bool parse_int(const char *s, int &n) {
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(s, &end, 10);
+    if (*s == '\0' || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
+    n = static_cast<int>(v);
+    return true;
+}
+
+command_line read_options(int argc, char **argv) {
+    const char *prog = argc > 0 ? argv[0] : "(?)";
+    command_line cl;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (a.empty() || a[0] != '-') {
+            files.push_back(a);
+        } else if (a == "-O" || a == "-O-") {
+            settings.optimise = (a == "-O");
+        } else if (a == "-b") {
+            settings.run_checks = false;
+        } else if (a == "-w") {
+            settings.warnings = false;
+        } else if (a == "-pl") {
+            settings.line_directives = true;
+        } else if (a == "-v") {
+            tn::fprintf(stderr, "Tarnwick Oberon-2 compiler version $\n", {version});
+            return {"", 0};
+        } else if (a == "-I" || a == "-d") {
+            if (i + 1 >= argc) {
+                tn::fprintf(stderr, "$: option \"$\" needs an argument.\n", {prog, a});
+                return {"", 2};
+            }
+            const char *v = argv[++i];
+            if (a == "-I") {
+                settings.search_path.push_back(v);
+            } else if (!parse_int(v, settings.debug_level)) {
+                tn::fprintf(stderr, "$: wrong argument \"$\"; option \"$\" expects an integer.\n",
+                            {prog, v, a});
+                return {"", 2};
+            }
+        } else {
+            tn::fprintf(stderr, "$: unknown option: \"$\".\n", {prog, a});
+            return {"", 2};
+        }
+    }
+    auto ends_in_m = [](const std::string &f) {
+        return f.size() >= 2 && f[f.size() - 2] == '.' && (f.back() == 'm' || f.back() == 'M');
+    };
+    if (files.size() != 1 || !ends_in_m(files[0])) {
+        tn::fprintf(stderr, "Usage: tnc1 [-O] file.m\n");
+        return {"", 2};
+    }
+    cl.file = files[0];
+    return cl;
+}
+
+// The module name: the file name without its folders and without ".m".
+std::string module_name(const std::string &file) {
+    size_t slash = file.find_last_of(":/\\");
+    std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    return base.substr(0, base.size() - 2);
+}
+
+int compile(const std::string &file) {
+    current_module = intern(module_name(file));
+    std::FILE *in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        tn::fprintf(stderr, "$: $\n", {file, std::strerror(errno)});
+        return 1;
+    }
+    lexbuf *lb = make_lexbuf(in);
+    init_errors(file, in, lb);
+    module *m = parse(lb);
+    if (!m || err_count > 0) return 1;
+    if (settings.debug_level > 0) dump_module(stderr, m);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    command_line cl = read_options(argc, argv);
+    int status = cl.status;
+    if (status < 0) {
+        yytrace = settings.debug_level > 3;
+        status = run_guarded([&] { return compile(cl.file); });
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return status;
+}

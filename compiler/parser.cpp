@@ -1,0 +1,309 @@
+// The parser: runs the table interpreter over the grammar's tables with the
+// lexer as its token source, and the helpers that the grammar's actions use
+// to build the tree and to check the module name and the names after END.
+#include "parser.h"
+
+#include "lexer.h"
+
+namespace tn {
+
+namespace {
+
+lexbuf *source;  // the lexer buffer being parsed
+
+int next_token(yystype &val, location &loc) {
+    int tok = token(source);
+    val = source->val;
+    loc = source->loc;
+    return tok;
+}
+
+// The value of a decimal numeral, optionally negated; beyond the 32-bit range
+// it gives the nearest limit.
+int32_t decimal_value(const std::string &digits, bool negative) {
+    const long long limit = negative ? 2147483648LL : 2147483647LL;
+    long long v = 0;
+    for (char c : digits) {
+        v = v * 10 + (c - '0');
+        if (v > limit) {
+            v = limit;
+            break;
+        }
+    }
+    return static_cast<int32_t>(negative ? -v : v);
+}
+
+}  // namespace
+
+module *parse(lexbuf *lb) {
+    source = lb;
+    yystype result{};
+    if (!yyparse(parser_tables, parser_action, next_token, result)) return nullptr;
+    return result.m;
+}
+
+void parse_error(const char *msg) { syn_error("$ detected at token '$'", {msg, current_token()}); }
+
+void check_module_name(const name *n) {
+    if (n->x_name != current_module) syn_error("module name does not match file name");
+}
+
+void check_end_name(symbol expected, symbol found) {
+    if (found != expected) syn_error("expected identifier '$' after END", {name_of(expected)});
+}
+
+module *make_module(name *n, std::vector<import> *imports, block *b) {
+    return new module{n, imports, b, {}};
+}
+
+std::vector<import> *one_import(symbol alias, symbol module, location loc) {
+    return new std::vector<import>{import{alias, module, loc}};
+}
+
+std::vector<import> *append_rev(std::vector<import> *rest, std::vector<import> *one) {
+    rest->push_back(one->front());
+    return rest;
+}
+
+block *make_block(decl_list *decls, stmt_list *body) { return new block{decls, body, 0}; }
+
+decl_list *concat(decl_list *a, decl_list *b) {
+    a->insert(a->end(), b->begin(), b->end());
+    return a;
+}
+
+decl *const_decl(defid *id, expr *value, location loc) {
+    decl *d = make_decl(decl_kind::CONST, loc);
+    d->id = id;
+    d->value = value;
+    return d;
+}
+
+decl *type_decl(defid *id, type_expr *t, location loc) {
+    decl *d = make_decl(decl_kind::TYPE, loc);
+    d->id = id;
+    d->texpr = t;
+    return d;
+}
+
+decl *var_decl(var_kind k, std::vector<defid *> *ids, type_expr *t, location loc) {
+    decl *d = make_decl(decl_kind::VARDECL, loc);
+    d->vkind = k;
+    d->ids = in_order(ids);
+    d->texpr = t;
+    return d;
+}
+
+decl *proc_decl(bool method, name *n, export_mark mark, heading *h, block *b, location loc) {
+    decl *d = make_decl(decl_kind::PROCDECL, loc);
+    d->is_method = method;
+    d->nm = n;
+    d->mark = mark;
+    d->head = h;
+    d->body = b;
+    return d;
+}
+
+decl *lib_proc(name *n, export_mark mark, heading *h, std::string *prim, location loc) {
+    decl *d = make_decl(decl_kind::LIBPROC, loc);
+    d->nm = n;
+    d->mark = mark;
+    d->head = h;
+    d->prim = *prim;
+    return d;
+}
+
+heading *with_receiver(decl *receiver, heading *h) {
+    h->formals->insert(h->formals->begin(), receiver);
+    return h;
+}
+
+heading *make_heading(decl_list *formals, name *result) { return new heading{formals, result}; }
+
+stmt *assign_stmt(expr *target, expr *value, location loc) {
+    stmt *s = make_stmt(stmt_kind::ASSIGN, loc);
+    s->target = target;
+    s->value = value;
+    return s;
+}
+
+// A designator used as a statement is a call; a bare procedure name is
+// called without arguments.
+stmt *call_stmt(expr *desig, location loc) {
+    stmt *s = make_stmt(stmt_kind::PCALL, loc);
+    s->value = desig->kind == expr_kind::CALL ? desig : call(desig, new expr_list, desig->e_loc);
+    return s;
+}
+
+stmt *return_stmt(expr *value, location loc) {
+    stmt *s = make_stmt(stmt_kind::RETURN, loc);
+    s->value = value;
+    return s;
+}
+
+stmt *if_stmt(std::vector<if_arm> *arms, stmt_list *else_part, location loc) {
+    stmt *s = make_stmt(stmt_kind::IF, loc);
+    s->if_arms = arms;
+    s->else_part = else_part;
+    return s;
+}
+
+stmt *case_stmt(expr *sel, std::vector<case_arm> *arms, stmt_list *else_part, location loc) {
+    stmt *s = make_stmt(stmt_kind::CASE, loc);
+    s->value = sel;
+    s->case_arms = arms;
+    s->else_part = else_part;
+    return s;
+}
+
+stmt *loop_stmt(stmt_kind k, expr *cond, stmt_list *body, location loc) {
+    stmt *s = make_stmt(k, loc);
+    s->value = cond;
+    s->body = body;
+    return s;
+}
+
+stmt *for_stmt(expr *var, expr *from, expr *to, expr *by, stmt_list *body, location loc) {
+    stmt *s = make_stmt(stmt_kind::FOR, loc);
+    s->target = var;
+    s->value = from;
+    s->limit = to;
+    s->step = by;
+    s->body = body;
+    return s;
+}
+
+stmt *with_stmt(std::vector<with_branch> *branches, stmt_list *else_part, location loc) {
+    stmt *s = make_stmt(stmt_kind::WITH, loc);
+    s->branches = branches;
+    s->else_part = else_part;
+    return s;
+}
+
+// A decimal numeral becomes an integer constant when it is used as an operand.
+expr *operand(expr *e) {
+    if (e->kind != expr_kind::DECIMAL) return e;
+    return make_int_literal(decimal_value(e->text, false), e->e_loc);
+}
+
+// A minus sign before a decimal numeral is read with it as one negative
+// number, so that the smallest integer can be written.
+expr *negation(expr *e, location loc) {
+    if (e->kind == expr_kind::DECIMAL) return make_int_literal(decimal_value(e->text, true), loc);
+    return monop(oper::UMINUS, e, loc);
+}
+
+expr *monop(oper op, expr *x, location loc) {
+    expr *e = make_expr(expr_kind::MONOP, loc);
+    e->op = op;
+    e->x = x;
+    return e;
+}
+
+expr *binop(oper op, expr *x, expr *y, location loc) {
+    expr *e = make_expr(expr_kind::BINOP, loc);
+    e->op = op;
+    e->x = x;
+    e->y = y;
+    return e;
+}
+
+expr *type_test(expr *x, name *t, location loc) {
+    expr *e = make_expr(expr_kind::TYPETEST, loc);
+    e->x = x;
+    e->nm = t;
+    return e;
+}
+
+expr *decimal(std::string *digits, location loc) {
+    expr *e = make_expr(expr_kind::DECIMAL, loc);
+    e->text = *digits;
+    return e;
+}
+
+expr *string_expr(std::string *text, location loc) {
+    expr *e = make_expr(expr_kind::STRING, loc);
+    e->text = string_label(*text);
+    e->length = static_cast<int>(text->size());
+    return e;
+}
+
+expr *name_expr(name *n, location loc) {
+    expr *e = make_expr(expr_kind::NAME, loc);
+    e->nm = n;
+    return e;
+}
+
+expr *deref(expr *x, location loc) {
+    expr *e = make_expr(expr_kind::DEREF, loc);
+    e->x = x;
+    return e;
+}
+
+// a[i, j] is a[i][j]: one SUB per index, each located at the whole designator.
+expr *subscripts(expr *x, expr_list *indexes, location loc) {
+    for (expr *i : *indexes) {
+        expr *e = make_expr(expr_kind::SUB, loc);
+        e->x = x;
+        e->y = i;
+        x = e;
+    }
+    return x;
+}
+
+expr *select(expr *x, name *field, location loc) {
+    expr *e = make_expr(expr_kind::SELECT, loc);
+    e->x = x;
+    e->nm = field;
+    return e;
+}
+
+expr *call(expr *x, expr_list *args, location loc) {
+    expr *e = make_expr(expr_kind::CALL, loc);
+    e->x = x;
+    e->args = args;
+    return e;
+}
+
+expr *set_expr(element_list *elems, location loc) {
+    expr *e = make_expr(expr_kind::SET, loc);
+    e->elems = elems;
+    return e;
+}
+
+type_expr *type_name(name *n, location loc) {
+    type_expr *t = make_type(texpr_kind::TYPENAME, loc);
+    t->nm = n;
+    return t;
+}
+
+type_expr *type_of(texpr_kind k, type_expr *base, location loc) {
+    type_expr *t = make_type(k, loc);
+    t->elem = base;
+    return t;
+}
+
+// ARRAY m, n OF T is ARRAY m OF ARRAY n OF T.
+type_expr *array_of(expr_list *lengths, type_expr *elem, location loc) {
+    for (auto i = lengths->rbegin(); i != lengths->rend(); ++i) {
+        type_expr *t = type_of(texpr_kind::ARRAY, elem, loc);
+        t->length = *i;
+        elem = t;
+    }
+    return elem;
+}
+
+type_expr *record_of(name *parent, decl_list *fields, location loc) {
+    type_expr *t = make_type(texpr_kind::RECORD, loc);
+    t->parent = parent;
+    t->fields = fields;
+    return t;
+}
+
+type_expr *proc_type(heading *h, location loc) {
+    type_expr *t = make_type(texpr_kind::PROC, loc);
+    t->head = h;
+    return t;
+}
+
+}  // namespace tn

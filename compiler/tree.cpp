@@ -1,0 +1,319 @@
+// Syntax-tree constructors and the debugging dump: each node is printed in
+// parentheses with its kind and fields, statements and declarations one per
+// line, indented by their nesting.
+#include "tree.h"
+
+#include <cstdio>
+
+namespace tn {
+
+expr *make_expr(expr_kind kind, location loc) {
+    expr *e = new expr;
+    e->kind = kind;
+    e->e_loc = loc;
+    return e;
+}
+
+stmt *make_stmt(stmt_kind kind, location loc) {
+    stmt *s = new stmt;
+    s->kind = kind;
+    s->loc = loc;
+    return s;
+}
+
+type_expr *make_type(texpr_kind kind, location loc) {
+    type_expr *t = new type_expr;
+    t->kind = kind;
+    t->loc = loc;
+    return t;
+}
+
+name *make_name(symbol module, symbol id, location loc) { return new name{id, module, loc}; }
+
+defid *make_defid(symbol id, export_mark mark, location loc) { return new defid{id, mark, loc}; }
+
+decl *make_decl(decl_kind kind, location loc) {
+    decl *d = new decl;
+    d->kind = kind;
+    d->loc = loc;
+    return d;
+}
+
+expr *make_int_literal(int32_t value, location loc) {
+    expr *e = make_expr(expr_kind::LITERAL, loc);
+    e->value.i = value;
+    return e;
+}
+
+expr *make_char_literal(int code, location loc) {
+    expr *e = make_expr(expr_kind::LITERAL, loc);
+    e->value.i = code;
+    return e;
+}
+
+expr *make_real_literal(double value, bool is_long, location loc) {
+    expr *e = make_expr(expr_kind::LITERAL, loc);
+    e->value.is_float = true;
+    e->value.f = value;
+    (void)is_long;
+    return e;
+}
+
+namespace {
+
+int depth = 0;  // nesting of the statement or declaration being dumped
+
+// A line break indented to the current depth.
+void newline(out &o) {
+    o.put('\n');
+    o.text.append(2 * depth, ' ');
+}
+
+printer p_expr(const expr *e);
+printer p_stmts(const stmt_list *ss);
+printer p_decl(const decl *d);
+printer p_type(const type_expr *t);
+
+printer p_name(const name *n) {
+    return [n](out &o) {
+        if (n->x_module != current_module && n->x_module != anon_sym)
+            o("$.", {name_of(n->x_module)});
+        o.put(name_of(n->x_name));
+    };
+}
+
+const char *mark_text(export_mark m) {
+    return m == export_mark::READ_ONLY ? "-" : m == export_mark::EXPORTED ? "*" : "";
+}
+
+printer p_defid(const defid *d) {
+    return [d](out &o) { o("$$", {name_of(d->id), mark_text(d->mark)}); };
+}
+
+printer p_element(const element &el) {
+    return [el](out &o) {
+        if (el.hi)
+            o("(RANGE $ $)", {p_expr(el.lo), p_expr(el.hi)});
+        else
+            o("$", {p_expr(el.lo)});
+    };
+}
+
+// Each element of the list after a blank.
+template <typename Seq, typename F>
+printer each(const Seq *seq, F item) {
+    return [seq, item](out &o) {
+        if (!seq) return;
+        for (const auto &x : *seq) o(" $", {item(x)});
+    };
+}
+
+printer p_literal(const literal_value &v) {
+    return [v](out &o) {
+        if (!v.is_float) {
+            o("$", {v.i});
+        } else {
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%.12g", v.f);
+            o.put(buf);
+        }
+    };
+}
+
+void dump_expr_to(out &o, const expr *e) {
+    switch (e->kind) {
+    case expr_kind::NAME: o("$", {p_name(e->nm)}); break;
+    case expr_kind::DEREF: o("(DEREF $)", {p_expr(e->x)}); break;
+    case expr_kind::SUB: o("(SUB $ $)", {p_expr(e->x), p_expr(e->y)}); break;
+    case expr_kind::SELECT: o("(SELECT $ $)", {p_expr(e->x), p_name(e->nm)}); break;
+    case expr_kind::LITERAL: o("$", {p_literal(e->value)}); break;
+    case expr_kind::DECIMAL: o("<$>", {e->text}); break;
+    case expr_kind::STRING: o("(STRING $ $)", {e->text, e->length}); break;
+    case expr_kind::NIL: o.put("(NIL)"); break;
+    case expr_kind::CALL: o("(CALL $$)", {p_expr(e->x), each(e->args, p_expr)}); break;
+    case expr_kind::METHCALL:
+        o("(METHCALL $ $$)", {p_expr(e->x), p_name(e->nm), each(e->args, p_expr)});
+        break;
+    case expr_kind::CONVERT: o("(CONVERT $)", {p_expr(e->x)}); break;
+    case expr_kind::MONOP: o("(MONOP_\"$\" $)", {oper_name(e->op), p_expr(e->x)}); break;
+    case expr_kind::BINOP:
+        o("(BINOP_\"$\" $ $)", {oper_name(e->op), p_expr(e->x), p_expr(e->y)});
+        break;
+    case expr_kind::SET: o("(SET$)", {each(e->elems, p_element)}); break;
+    case expr_kind::CAST: o("(CAST $ $)", {p_expr(e->x), p_name(e->nm)}); break;
+    case expr_kind::TYPETEST: o("(TYPETEST $ $)", {p_expr(e->x), p_name(e->nm)}); break;
+    }
+}
+
+printer p_expr(const expr *e) {
+    return [e](out &o) { dump_expr_to(o, e); };
+}
+
+printer p_opt_expr(const expr *e, const char *some, const char *none) {
+    return [=](out &o) {
+        if (e)
+            o(some, {p_expr(e)});
+        else
+            o.put(none);
+    };
+}
+
+printer p_else(const stmt_list *ss) {
+    return [ss](out &o) {
+        if (ss) o(" ELSE $", {p_stmts(ss)});
+    };
+}
+
+void dump_stmt_to(out &o, const stmt *s) {
+    switch (s->kind) {
+    case stmt_kind::ASSIGN: o("(ASSIGN $ $)", {p_expr(s->target), p_expr(s->value)}); break;
+    case stmt_kind::PCALL: o("$", {p_expr(s->value)}); break;
+    case stmt_kind::RETURN: o("$", {p_opt_expr(s->value, "(RETURN $)", "(RETURN)")}); break;
+    case stmt_kind::IF:
+        o.put("(IF");
+        for (const if_arm &a : *s->if_arms) o(" $ $", {p_expr(a.cond), p_stmts(a.body)});
+        o("$)", {p_else(s->else_part)});
+        break;
+    case stmt_kind::CASE:
+        o("(CASE $", {p_expr(s->value)});
+        for (const case_arm &a : *s->case_arms)
+            o(" (LABELS$) $", {each(a.labels, p_element), p_stmts(a.body)});
+        o("$)", {p_else(s->else_part)});
+        break;
+    case stmt_kind::WHILE: o("(WHILE $ $)", {p_expr(s->value), p_stmts(s->body)}); break;
+    case stmt_kind::REPEAT: o("(REPEAT $ $)", {p_stmts(s->body), p_expr(s->value)}); break;
+    case stmt_kind::LOOP: o("(LOOP $)", {p_stmts(s->body)}); break;
+    case stmt_kind::EXIT: o.put("(EXIT)"); break;
+    case stmt_kind::FOR:
+        o("(FOR $ $ $ $ $)", {p_expr(s->target), p_expr(s->value), p_expr(s->limit),
+                              p_opt_expr(s->step, "(SOME $)", "(NONE)"), p_stmts(s->body)});
+        break;
+    case stmt_kind::WITH:
+        o.put("(WITH");
+        for (const with_branch &b : *s->branches)
+            o(" $_$ $", {p_name(b.var), p_name(b.type_name), p_stmts(b.body)});
+        o("$)", {p_else(s->else_part)});
+        break;
+    case stmt_kind::ERRSTMT: o.put("(ERRSTMT)"); break;
+    }
+}
+
+printer p_stmts(const stmt_list *ss) {
+    return [ss](out &o) {
+        o.put("(STMTS");
+        depth++;
+        for (const stmt *s : *ss) {
+            newline(o);
+            dump_stmt_to(o, s);
+        }
+        depth--;
+        o.put(")");
+    };
+}
+
+// Declarations one per line.
+printer p_decls(const decl_list *ds) {
+    return [ds](out &o) {
+        depth++;
+        for (const decl *d : *ds) {
+            newline(o);
+            o("$", {p_decl(d)});
+        }
+        depth--;
+    };
+}
+
+printer p_heading(const heading *h) {
+    return [h](out &o) {
+        o.put("(");
+        bool first = true;
+        for (const decl *d : *h->formals) {
+            o(first ? "$" : " $", {p_decl(d)});
+            first = false;
+        }
+        o.put(") ");
+        if (h->result)
+            o("$", {p_name(h->result)});
+        else
+            o.put("NONE");
+    };
+}
+
+printer p_block(const block *b) {
+    return [b](out &o) { o("(BLOCK (DECLS$) $)", {p_decls(b->decls), p_stmts(b->body)}); };
+}
+
+const char *var_kind_name(var_kind k) {
+    switch (k) {
+    case var_kind::VAR: return "VAR";
+    case var_kind::CPARAM: return "CPARAM";
+    case var_kind::VPARAM: return "VPARAM";
+    case var_kind::FIELD: return "FIELD";
+    }
+    return "?";
+}
+
+void dump_decl_to(out &o, const decl *d) {
+    switch (d->kind) {
+    case decl_kind::CONST: o("(CONST $ $)", {p_defid(d->id), p_expr(d->value)}); break;
+    case decl_kind::VARDECL:
+        o("($ $ $)", {var_kind_name(d->vkind), list(*d->ids, p_defid), p_type(d->texpr)});
+        break;
+    case decl_kind::TYPE: o("(TYPE $ $)", {p_defid(d->id), p_type(d->texpr)}); break;
+    case decl_kind::PROCDECL:
+        o("($_$$ $ $)", {d->is_method ? "METHOD" : "PROC", p_name(d->nm), mark_text(d->mark),
+                         p_heading(d->head), p_block(d->body)});
+        break;
+    case decl_kind::LIBPROC:
+        o("(LIBPROC $$ $ = \"$\")", {p_name(d->nm), mark_text(d->mark), p_heading(d->head), d->prim});
+        break;
+    case decl_kind::DUMMY: o.put("(DUMMY)"); break;
+    }
+}
+
+printer p_decl(const decl *d) {
+    return [d](out &o) { dump_decl_to(o, d); };
+}
+
+void dump_type_to(out &o, const type_expr *t) {
+    switch (t->kind) {
+    case texpr_kind::TYPENAME: o("$", {p_name(t->nm)}); break;
+    case texpr_kind::POINTER: o("(POINTER $)", {p_type(t->elem)}); break;
+    case texpr_kind::ARRAY: o("(ARRAY $ $)", {p_expr(t->length), p_type(t->elem)}); break;
+    case texpr_kind::FLEX: o("(FLEX $)", {p_type(t->elem)}); break;
+    case texpr_kind::RECORD:
+        o("(RECORD $", {t->parent ? p_name(t->parent) : printer([](out &x) { x.put("NONE"); })});
+        depth++;
+        o("$)", {each(t->fields, p_decl)});
+        depth--;
+        break;
+    case texpr_kind::PROC: o("(PROC $)", {p_heading(t->head)}); break;
+    }
+}
+
+printer p_type(const type_expr *t) {
+    return [t](out &o) { dump_type_to(o, t); };
+}
+
+printer p_import(const import &i) {
+    return [i](out &o) { o("($ $)", {name_of(i.alias), name_of(i.module)}); };
+}
+
+}  // namespace
+
+void dump_module(std::FILE *f, const module *m) {
+    depth = 0;
+    tn::fprintf(f, "(MODULE $ (IMPORTS$) $)\n",
+                {p_name(m->nm), each(m->imports, p_import), p_block(m->body)});
+}
+
+void dump_expr(std::FILE *f, const expr *e) {
+    depth = 0;
+    tn::fprintf(f, "$\n", {p_expr(e)});
+}
+
+void tree_failure(const std::string &msg, const expr *e) {
+    throw internal_failure(msg, [e] { dump_expr(stderr, e); });
+}
+
+}  // namespace tn

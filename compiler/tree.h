@@ -1,0 +1,218 @@
+// The syntax tree: the parser's output, which the checker annotates in place
+// and the code generator walks.  Plain records with a kind and the fields of
+// each kind; nodes live for the whole compilation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "error.h"
+#include "symtab.h"
+
+namespace tn {
+
+struct type;  // a type (symtab)
+struct def;   // a definition (symtab)
+
+// The export mark of a declared name: none, read-only "-" or exported "*".
+enum class export_mark { NONE, READ_ONLY, EXPORTED };
+
+// The kind of a variable declaration: a variable, a value or VAR parameter,
+// or a record field.
+enum class var_kind { VAR, CPARAM, VPARAM, FIELD };
+
+// A constant of a LITERAL: an integer or a floating value.
+struct literal_value {
+    bool is_float = false;
+    int32_t i = 0;
+    double f = 0;
+};
+
+// An occurrence of a (possibly qualified) identifier.
+struct name {
+    symbol x_name;
+    symbol x_module;        // the module before the dot, else the current one
+    location x_loc;
+    def *x_def = nullptr;   // what the name denotes, set by the checker
+};
+
+// A name being declared, with its export mark.
+struct defid {
+    symbol id;
+    export_mark mark;
+    location loc;
+};
+
+struct expr;
+struct stmt;
+struct decl;
+struct type_expr;
+using expr_list = std::vector<expr *>;
+using stmt_list = std::vector<stmt *>;
+using decl_list = std::vector<decl *>;
+
+// An element of a set constructor or of a CASE label list: one expression,
+// or a range when `hi` is set.
+struct element {
+    expr *lo;
+    expr *hi;
+};
+using element_list = std::vector<element>;
+
+enum class expr_kind {
+    NAME, DEREF, SUB, SELECT, LITERAL, DECIMAL, STRING, NIL, CALL, METHCALL,
+    CONVERT, MONOP, BINOP, SET, CAST, TYPETEST
+};
+
+// An expression.  Which fields are used depends on the kind:
+//   NAME: nm                       DEREF, CONVERT: x
+//   SUB: x[y]                      SELECT: x.nm (nm the field)
+//   LITERAL: value, lit_type       DECIMAL: text (the digits)
+//   STRING: text (label), length   NIL: -
+//   CALL: x(args)                  METHCALL: x.nm(args)
+//   MONOP: op x                    BINOP: x op y
+//   SET: elems                     CAST, TYPETEST: x and the type name nm
+struct expr {
+    expr_kind kind;
+    location e_loc;
+    type *e_type = nullptr;  // the expression's type, set by the checker
+    oper op = oper::PLUS;
+    expr *x = nullptr, *y = nullptr;
+    name *nm = nullptr;
+    expr_list *args = nullptr;
+    element_list *elems = nullptr;
+    literal_value value;
+    type *lit_type = nullptr;
+    std::string text;
+    int length = 0;
+};
+
+struct if_arm {
+    expr *cond;
+    stmt_list *body;
+};
+struct case_arm {
+    element_list *labels;
+    stmt_list *body;
+};
+struct with_branch {
+    name *var;
+    name *type_name;
+    stmt_list *body;
+};
+
+enum class stmt_kind {
+    ASSIGN, PCALL, RETURN, IF, CASE, WHILE, REPEAT, LOOP, EXIT, FOR, WITH, ERRSTMT
+};
+
+// A statement.  Fields by kind:
+//   ASSIGN: target := value        PCALL: value (a CALL)
+//   RETURN: value or nullptr       IF: if_arms, else_part
+//   CASE: value (the selector), case_arms, else_part
+//   WHILE: value (condition), body REPEAT: body, value (condition)
+//   LOOP: body                     EXIT, ERRSTMT: -
+//   FOR: target (the control variable, a NAME), value (start), limit,
+//        step or nullptr, body, limit_temp
+//   WITH: branches, else_part
+// An absent ELSE part is nullptr; an empty one is an empty list.
+struct stmt {
+    stmt_kind kind;
+    location loc;
+    expr *target = nullptr, *value = nullptr, *limit = nullptr, *step = nullptr;
+    stmt_list *body = nullptr;
+    stmt_list *else_part = nullptr;
+    std::vector<if_arm> *if_arms = nullptr;
+    std::vector<case_arm> *case_arms = nullptr;
+    std::vector<with_branch> *branches = nullptr;
+    int limit_temp = 0;  // slot of a non-constant FOR limit, set by the checker
+};
+
+// The formal parameters and result of a procedure or procedure type.
+struct heading {
+    decl_list *formals;
+    name *result;  // nullptr for a proper procedure
+};
+
+enum class texpr_kind { TYPENAME, POINTER, ARRAY, FLEX, RECORD, PROC };
+
+// A type expression.  Fields by kind:
+//   TYPENAME: nm                   POINTER, FLEX: elem (the base)
+//   ARRAY: length, elem            RECORD: parent (or nullptr), fields
+//   PROC: head
+struct type_expr {
+    texpr_kind kind;
+    location loc;
+    name *nm = nullptr;
+    type_expr *elem = nullptr;
+    expr *length = nullptr;
+    name *parent = nullptr;
+    decl_list *fields = nullptr;
+    heading *head = nullptr;
+};
+
+// A block: declarations, the body and the space of its local variables.
+struct block {
+    decl_list *decls;
+    stmt_list *body;
+    int frame_size = 0;  // set by the checker
+};
+
+enum class decl_kind { CONST, VARDECL, TYPE, PROCDECL, LIBPROC, DUMMY };
+
+// A declaration.  Fields by kind:
+//   CONST: id = value              TYPE: id = texpr
+//   VARDECL: vkind, ids : texpr
+//   PROCDECL: is_method, nm, mark, head, body
+//   LIBPROC: nm, mark, head, prim (the primitive's name)
+struct decl {
+    decl_kind kind;
+    location loc;
+    defid *id = nullptr;
+    expr *value = nullptr;
+    var_kind vkind = var_kind::VAR;
+    std::vector<defid *> *ids = nullptr;
+    type_expr *texpr = nullptr;
+    bool is_method = false;
+    name *nm = nullptr;
+    export_mark mark = export_mark::NONE;
+    heading *head = nullptr;
+    block *body = nullptr;
+    std::string prim;
+};
+
+struct import {
+    symbol alias;
+    symbol module;
+    location loc;
+};
+
+struct module {
+    name *nm;
+    std::vector<import> *imports;
+    block *body;
+    std::vector<def *> defs;  // the outermost scope's definitions, set by the checker
+};
+
+// Constructors used by the parser.
+expr *make_expr(expr_kind kind, location loc);
+stmt *make_stmt(stmt_kind kind, location loc);
+type_expr *make_type(texpr_kind kind, location loc);
+name *make_name(symbol module, symbol id, location loc);
+defid *make_defid(symbol id, export_mark mark, location loc);
+decl *make_decl(decl_kind kind, location loc);
+
+// LITERALs: an integer of the type of integer constants, a character, a
+// REAL or a LONGREAL.
+expr *make_int_literal(int32_t value, location loc);
+expr *make_char_literal(int code, location loc);
+expr *make_real_literal(double value, bool is_long, location loc);
+
+// Dumps in the debugging form.
+void dump_module(std::FILE *f, const module *m);
+void dump_expr(std::FILE *f, const expr *e);
+
+// The internal failure that carries an expression, printed before the message.
+[[noreturn]] void tree_failure(const std::string &msg, const expr *e);
+
+}  // namespace tn

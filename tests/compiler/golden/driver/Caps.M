@@ -1,0 +1,3 @@
+(* args: -d 1 *)
+MODULE Caps;
+END Caps.

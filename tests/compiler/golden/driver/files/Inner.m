@@ -1,0 +1,2 @@
+MODULE Inner;
+END Inner.

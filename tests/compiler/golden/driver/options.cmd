@@ -1,0 +1,1 @@
+-O- -b -w -pl -I lib -d 1 files/Inner.m -I x

@@ -1,0 +1,1 @@
+Prog.mod

@@ -1,0 +1,1 @@
+-d deep A.m

@@ -1,0 +1,1 @@
+MODULE HeaderIsEightyChr; END Wrong.

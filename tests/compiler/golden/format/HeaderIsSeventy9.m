@@ -1,0 +1,10 @@
+MODULE HeaderIsSeventy9;
+
+
+
+
+
+
+
+
+END Wrong.

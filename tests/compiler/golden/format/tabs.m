@@ -1,0 +1,4 @@
+MODULE tabs;
+BEGIN
+	x :=		1 y	:= 2
+END tabs.

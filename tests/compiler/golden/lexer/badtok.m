@@ -1,0 +1,3 @@
+MODULE badtok;
+VAR a_b: INTEGER;
+END badtok.

@@ -1,0 +1,4 @@
+MODULE commentEof;
+(* outer (* inner *) still open
+BEGIN
+END commentEof.

@@ -1,0 +1,3 @@
+MODULE eof;
+BEGIN
+  x := 1

@@ -1,0 +1,6 @@
+MODULE stringLines;
+CONST s = "first line
+second line";
+BEGIN
+  x := 1 y := 2
+END stringLines.

@@ -1,0 +1,6 @@
+MODULE endProc;
+PROCEDURE P;
+END Q;
+PROCEDURE R;
+END;
+END endProc.

@@ -1,0 +1,2 @@
+MODULE Other;
+END Other.

@@ -1,0 +1,6 @@
+MODULE paren;
+BEGIN
+  x := (a + b;
+  P(a, b;
+  y := 1
+END paren.

@@ -1,0 +1,3 @@
+(* args: -d 4 *)
+MODULE trace;
+BEGIN x := (1 END trace.
