@@ -10,7 +10,6 @@
 #include "linker/tnlink.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 int phase;     // 1 data pass, 2 code pass, 3 image written
@@ -77,29 +76,29 @@ void write_bytes(const void *p, size_t n) {
 
 // --- operand numbers ----------------------------------------------------
 
-// Digits of base `radix` from p on, into v; sets too_big past 32 bits.
-const char *read_digits(const char *p, int radix, uint64_t &v, bool &too_big) {
-  for (;; p++) {
-    int d;
-    if (*p >= '0' && *p <= '9') d = *p - '0';
-    else if (*p >= 'a' && *p <= 'f') d = *p - 'a' + 10;
-    else if (*p >= 'A' && *p <= 'F') d = *p - 'A' + 10;
-    else break;
-    if (d >= radix) break;
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The value of the digits of base `radix` at p; past 32 bits sets too_big.
+uint64_t read_digits(const char *p, int radix, bool &too_big) {
+  uint64_t v = 0;
+  for (int d; (d = hex_digit(*p)) >= 0 && d < radix; p++) {
     v = v * uint64_t(radix) + uint64_t(d);
     if (v > 0xffffffffu) too_big = true, v = 0xffffffffu;
   }
-  return p;
+  return v;
 }
 
-// Leading blanks and an optional sign; true for a minus.
-const char *read_sign(const char *&p) {
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\v' || *p == '\f' ||
-         *p == '\r')
-    p++;
-  const char *sign = p;
+// Skips leading blanks and an optional sign; true for a minus.
+bool read_sign(const char *&p) {
+  while (is_space(*p)) p++;
+  bool minus = *p == '-';
   if (*p == '+' || *p == '-') p++;
-  return sign;
+  return minus;
 }
 
 // --- data segment -------------------------------------------------------
@@ -112,17 +111,6 @@ void data_room() {
 
 void relocate(int32_t offset, int kind) {
   rbuf[offset / 16] |= uint8_t(kind << (2 * ((offset / 4) % 4)));
-}
-
-void put_word(int32_t offset, uint32_t v) {
-  for (int k = 0; k < 4; k++) dbuf[offset + k] = uint8_t(v >> (8 * k));
-}
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // STRING name hex: the bytes at dloc, then zeros up to a multiple of 4.
@@ -148,10 +136,10 @@ void do_glovar(const char *name, int32_t size) {
   bloc = int32_t(end);
 }
 
-// A word at dloc for INTEGER, DSYMBOL or ISYMBOL.
-void emit_word(int kind, uint32_t v) {
-  put_word(dloc, v);
-  relocate(dloc, kind);
+// INTEGER v: a plain little-endian word at dloc.
+void do_integer(int32_t v) {
+  for (int k = 0; k < 4; k++) dbuf[dloc + k] = uint8_t(uint32_t(v) >> (8 * k));
+  relocate(dloc, 1);
   dloc += 4;
 }
 
@@ -194,7 +182,7 @@ void do_directive(const templ *t, char *const *op) {
   case D_DEFINE: if (data) def_global(get_symbol(op[0], S_DATA), dloc); break;
   case D_STRING: if (data) do_string(op[0], op[1]); break;
   case D_GLOVAR: if (data) do_glovar(op[0], read_int(op[1])); break;
-  case D_INTEGER: if (data) emit_word(1, uint32_t(read_int(op[0]))); break;
+  case D_INTEGER: if (data) do_integer(read_int(op[0])); break;
   case D_DSYMBOL: case D_ISYMBOL:
     if (data) {
       use_global(get_symbol(op[0], S_UNDEF), dbuf, dloc);
@@ -418,33 +406,26 @@ bool c_identifier(const char *s) {
 // --- interface ------------------------------------------------------------
 
 int32_t read_int(const char *text) {
-  const char *p = text, *sign = read_sign(p);
-  uint64_t v = 0;
-  bool too_big = false;
-  read_digits(p, 10, v, too_big);
+  const char *p = text;
+  bool minus = read_sign(p), too_big = false;
+  uint64_t v = read_digits(p, 10, too_big);
   // Values up to 2^32 - 1 are taken as the bit pattern of a 32-bit word.
-  if (too_big || (*sign == '-' && v > 0x80000000u))
+  if (too_big || (minus && v > 0x80000000u))
     panic("number out of range: %s", text);
-  return int32_t(uint32_t(*sign == '-' ? 0 - v : v));
+  return int32_t(uint32_t(minus ? 0 - v : v));
 }
 
 uint32_t read_word(const char *text) {
-  const char *p = text, *sign = read_sign(p);
+  const char *p = text;
+  bool minus = read_sign(p), too_big = false;
   int radix = 10;
   if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && hex_digit(p[2]) >= 0)
     radix = 16, p += 2;
   else if (p[0] == '0')
     radix = 8;
-  uint64_t v = 0;
-  bool too_big = false;
-  read_digits(p, radix, v, too_big);
+  uint64_t v = read_digits(p, radix, too_big);
   if (too_big) panic("number out of range: %s", text);
-  return uint32_t(*sign == '-' ? 0 - v : v);
-}
-
-void write1(int32_t v) {
-  uint8_t b = uint8_t(v);
-  write_bytes(&b, 1);
+  return uint32_t(minus ? 0 - v : v);
 }
 
 void write4(int32_t v) {
@@ -492,10 +473,7 @@ void init_linker(const char *outname, const char *interp) {
       must_alloc(sizeof(proc_start) * 256, "procedures"));
   binname = outname;
   binfp = fopen(outname, "wb");
-  if (binfp == nullptr) {
-    fprintf(stderr, "%s: %s\n", outname, strerror(errno));
-    exit(2);
-  }
+  if (binfp == nullptr) file_failure(outname);
   if (interp != nullptr) {
     write_bytes("#! ", 3);
     write_bytes(interp, strlen(interp));

@@ -31,7 +31,6 @@ int find_prim(const char *name);
 void dump_prims(FILE *out);
 
 // Image output, little-endian whatever the host.
-void write1(int32_t v);
 void write4(int32_t v);
 void write_string(const char *s);
 

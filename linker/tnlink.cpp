@@ -8,6 +8,7 @@
 #include "linker/symtab.h"
 #include "linker/template.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -83,11 +84,6 @@ size_t get_line(reader &r) {
   }
   line[n] = '\0';
   return n;
-}
-
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
 }
 
 // Reads the next line and splits it; nwords is 0 for blank and comment
@@ -198,11 +194,10 @@ void loadfile(FILE *fp, bool) {
 void dofiles(void (*per_file)(FILE *, bool)) {
   for (int32_t k = 0; k < nfiles; k++) {
     FILE *fp = fopen(file[k].path, "r");
-    if (fp == nullptr) {
-      fprintf(stderr, "%s: %s\n", file[k].path, strerror(errno));
-      exit(2);
-    }
+    if (fp == nullptr) file_failure(file[k].path);
     per_file(fp, file[k].lib);
+    // A read error must not pass for the end of the file.
+    if (ferror(fp)) file_failure(file[k].path);
     fclose(fp);
   }
 }
@@ -298,6 +293,12 @@ void split_line() {
     words[nwords++] = p;
     while (*p != '\0' && !is_space(*p)) p++;
   }
+}
+
+// The system's reason for a failed open or read, after the path; status 2.
+[[noreturn]] void file_failure(const char *path) {
+  fprintf(stderr, "%s: %s\n", path, strerror(errno));
+  exit(2);
 }
 
 void error(const char *fmt, ...) {

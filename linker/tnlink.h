@@ -21,6 +21,12 @@ extern char line[max_line];      // the current line
 extern char *words[max_words];   // its words, pointing into line
 extern int nwords;               // number of words
 
+// White space between words: space, tab, newline, VT, FF, CR.
+inline bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
 // Splits `line` into `words` at white space; "too many words" past 16.
 void split_line();
 
@@ -30,6 +36,9 @@ void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // "Panic: " and the message on standard error; exit status 2.
 [[noreturn]] void panic(const char *fmt, ...)
     __attribute__((format(printf, 1, 2)));
+
+// "path: reason" for a file that cannot be opened or read; exit status 2.
+[[noreturn]] void file_failure(const char *path);
 
 // Zero-filled blocks; "Couldn't allocate space for <what>" when memory runs
 // out.  must_realloc zero-fills the added bytes.

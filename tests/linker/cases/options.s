@@ -56,6 +56,11 @@ MODEND
 ! status: 2
 ! stderr: no-such-file.s: No such file or directory
 ! nooutput
+!== an input that cannot be read is not taken for an empty file
+! args: inc
+! status: 2
+! stderr: inc: Is a directory
+! nooutput
 !== a failed write is reported, not taken for success
 ! args: -o /dev/full
 ! status: 2
