@@ -53,7 +53,7 @@ void check_end_name(symbol expected, symbol found) {
 }
 
 module *make_module(name *n, std::vector<import> *imports, block *b) {
-    return new module{n, imports, b, {}};
+    return new_node<module>(n, imports, b);
 }
 
 std::vector<import> *one_import(symbol alias, symbol module, location loc) {
@@ -65,7 +65,7 @@ std::vector<import> *append_rev(std::vector<import> *rest, std::vector<import> *
     return rest;
 }
 
-block *make_block(decl_list *decls, stmt_list *body) { return new block{decls, body, 0}; }
+block *make_block(decl_list *decls, stmt_list *body) { return new_node<block>(decls, body); }
 
 decl_list *concat(decl_list *a, decl_list *b) {
     a->insert(a->end(), b->begin(), b->end());
@@ -118,7 +118,7 @@ heading *with_receiver(decl *receiver, heading *h) {
     return h;
 }
 
-heading *make_heading(decl_list *formals, name *result) { return new heading{formals, result}; }
+heading *make_heading(decl_list *formals, name *result) { return new_node<heading>(formals, result); }
 
 stmt *assign_stmt(expr *target, expr *value, location loc) {
     stmt *s = make_stmt(stmt_kind::ASSIGN, loc);
@@ -181,16 +181,19 @@ stmt *with_stmt(std::vector<with_branch> *branches, stmt_list *else_part, locati
 }
 
 // A decimal numeral becomes an integer constant when it is used as an operand.
+// The DECIMAL node itself becomes the LITERAL.
 expr *operand(expr *e) {
-    if (e->kind != expr_kind::DECIMAL) return e;
-    return make_int_literal(decimal_value(e->text, false), e->e_loc);
+    if (e->kind == expr_kind::DECIMAL) to_int_literal(e, decimal_value(e->text, false));
+    return e;
 }
 
 // A minus sign before a decimal numeral is read with it as one negative
 // number, so that the smallest integer can be written.
 expr *negation(expr *e, location loc) {
-    if (e->kind == expr_kind::DECIMAL) return make_int_literal(decimal_value(e->text, true), loc);
-    return monop(oper::UMINUS, e, loc);
+    if (e->kind != expr_kind::DECIMAL) return monop(oper::UMINUS, e, loc);
+    to_int_literal(e, decimal_value(e->text, true));
+    e->e_loc = loc;
+    return e;
 }
 
 expr *monop(oper op, expr *x, location loc) {

@@ -7,33 +7,49 @@
 
 namespace tn {
 
+void *tree_alloc(size_t size) {
+    constexpr size_t block_size = 1 << 20;
+    static char *next = nullptr;  // the free part of the current block
+    static size_t left = 0;       // its size
+    size = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (size > left) {
+        size_t n = size > block_size ? size : block_size;
+        next = static_cast<char *>(::operator new(n));
+        left = n;
+    }
+    void *p = next;
+    next += size;
+    left -= size;
+    return p;
+}
+
 expr *make_expr(expr_kind kind, location loc) {
-    expr *e = new expr;
+    expr *e = new_node<expr>();
     e->kind = kind;
     e->e_loc = loc;
     return e;
 }
 
 stmt *make_stmt(stmt_kind kind, location loc) {
-    stmt *s = new stmt;
+    stmt *s = new_node<stmt>();
     s->kind = kind;
     s->loc = loc;
     return s;
 }
 
 type_expr *make_type(texpr_kind kind, location loc) {
-    type_expr *t = new type_expr;
+    type_expr *t = new_node<type_expr>();
     t->kind = kind;
     t->loc = loc;
     return t;
 }
 
-name *make_name(symbol module, symbol id, location loc) { return new name{id, module, loc}; }
+name *make_name(symbol module, symbol id, location loc) { return new_node<name>(id, module, loc); }
 
-defid *make_defid(symbol id, export_mark mark, location loc) { return new defid{id, mark, loc}; }
+defid *make_defid(symbol id, export_mark mark, location loc) { return new_node<defid>(id, mark, loc); }
 
 decl *make_decl(decl_kind kind, location loc) {
-    decl *d = new decl;
+    decl *d = new_node<decl>();
     d->kind = kind;
     d->loc = loc;
     return d;
@@ -41,8 +57,14 @@ decl *make_decl(decl_kind kind, location loc) {
 
 expr *make_int_literal(int32_t value, location loc) {
     expr *e = make_expr(expr_kind::LITERAL, loc);
-    e->value.i = value;
+    to_int_literal(e, value);
     return e;
+}
+
+void to_int_literal(expr *e, int32_t value) {
+    e->kind = expr_kind::LITERAL;
+    e->value = literal_value{false, value, 0};
+    e->text.clear();
 }
 
 expr *make_char_literal(int code, location loc) {

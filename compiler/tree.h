@@ -3,7 +3,10 @@
 // each kind; nodes live for the whole compilation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -191,8 +194,16 @@ struct module {
     name *nm;
     std::vector<import> *imports;
     block *body;
-    std::vector<def *> defs;  // the outermost scope's definitions, set by the checker
+    std::vector<def *> defs{};  // the outermost scope's definitions, set by the checker
 };
+
+// Tree nodes live for the whole compilation: they are carved out of large
+// blocks, which are never freed.
+void *tree_alloc(size_t size);
+template <typename T, typename... A>
+T *new_node(A &&...a) {
+    return new (tree_alloc(sizeof(T))) T{std::forward<A>(a)...};
+}
 
 // Constructors used by the parser.
 expr *make_expr(expr_kind kind, location loc);
@@ -205,6 +216,8 @@ decl *make_decl(decl_kind kind, location loc);
 // LITERALs: an integer of the type of integer constants, a character, a
 // REAL or a LONGREAL.
 expr *make_int_literal(int32_t value, location loc);
+// Turns an expression node into an integer LITERAL in place.
+void to_int_literal(expr *e, int32_t value);
 expr *make_char_literal(int code, location loc);
 expr *make_real_literal(double value, bool is_long, location loc);
 

@@ -53,8 +53,9 @@ struct engine {
     // The grammar's start symbol: the first of rule 1, Bison's "$accept: module $end".
     int start_symbol() const { return t.rhs[t.prhs[1]]; }
 
-    void trace(const std::string &event) {
+    void trace(const char *fmt, args list = {}) {
         if (!yytrace) return;
+        std::string event = tn::sprintf(fmt, list);
         if (tok == no_token)
             tn::printf("> state $: $\n", {stack.states.back(), event});
         else
@@ -84,7 +85,7 @@ struct engine {
     }
 
     void shift(int s) {
-        trace(tn::sprintf("shift $", {s}));
+        if (yytrace) trace("shift $", {s});
         stack.push(s, tok_val, tok_loc);
         tok = no_token;
         if (errflag > 0) errflag--;
@@ -92,7 +93,7 @@ struct engine {
 
     // Reduces by rule n; false when its action declares a syntax error.
     bool reduce(int n) {
-        trace(tn::sprintf("reduce $ ($)", {n - 1, rule_text(t, n)}));
+        if (yytrace) trace("reduce $ ($)", {n - 1, rule_text(t, n)});
         int len = t.r2[n];
         size_t top = stack.states.size() - 1;
         yystype val{};
@@ -110,7 +111,7 @@ struct engine {
             return true;
         }
         int s = goto_state(stack.states.back(), t.r1[n]);
-        trace(tn::sprintf("goto $", {s}));
+        if (yytrace) trace("goto $", {s});
         stack.push(s, val, loc);
         return true;
     }
@@ -119,7 +120,7 @@ struct engine {
     // else pop to a state that shifts the error token.  False: give up.
     bool recover() {
         if (errflag == 3) {
-            trace("discard");
+            if (yytrace) trace("discard");
             if (tok == T_YYEOF) return false;
             tok = no_token;
             return true;
@@ -128,13 +129,13 @@ struct engine {
         for (;;) {
             int a = action(stack.states.back(), error_symbol);
             if (a > 0) {
-                trace(tn::sprintf("recover $", {a}));
+                if (yytrace) trace("recover $", {a});
                 yystype none{};
                 location at = tok == no_token ? here() : tok_loc;
                 stack.push(a, none, {at.start, at.start});
                 return true;
             }
-            trace("pop");
+            if (yytrace) trace("pop");
             stack.pop(1);
             if (stack.states.empty()) return false;
         }
@@ -153,7 +154,7 @@ struct engine {
                 rule = t.defact[s];
             } else {
                 if (tok == no_token) {
-                    trace("scan");
+                    if (yytrace) trace("scan");
                     tok = next(tok_val, tok_loc);
                 }
                 int a = action(s, symbol_of(tok));
