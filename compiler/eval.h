@@ -7,22 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "int32.h"
 #include "mach.h"
 #include "print.h"
 #include "symtab.h"
 
 namespace tn {
-
-// A constant: an integer or a floating value.  REAL constants are doubles
-// that hold a single-precision value (see round_to_single).
-struct const_value {
-    bool is_float = false;
-    int32_t i = 0;  // when !is_float
-    double f = 0;   // when is_float
-};
-
-inline const_value int_value(int32_t i) { return {false, i, 0}; }
-inline const_value float_value(double f) { return {true, 0, f}; }
 
 // The precision of a floating fold: LONGREAL folds in double precision; a REAL
 // fold rounds its operands and its result to single precision, as the

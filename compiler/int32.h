@@ -1,6 +1,6 @@
 // Exact 32-bit two's-complement integer arithmetic as the Mora machine does
-// it (wrapping, floor division, shift counts modulo 32), and the conversions
-// between reals and the hexadecimal bit-pattern texts of the assembly file.
+// it (wrapping, floor division, shift counts modulo 32), the compiler's
+// constant values, and the hexadecimal bit-pattern texts of reals.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,17 @@ int32_t i32_lsr(int32_t x, int32_t n);
 int32_t i32_asr(int32_t x, int32_t n);
 // The low 16 bits read as a signed number (narrowing to SHORTINT).
 int32_t i32_signext16(int32_t x);
+
+// A constant of the compiler: an integer or a floating value.  REAL
+// constants are doubles that hold a single-precision value.
+struct const_value {
+    bool is_float = false;
+    int32_t i = 0;  // when !is_float
+    double f = 0;   // when is_float
+};
+
+inline const_value int_value(int32_t i) { return {false, i, 0}; }
+inline const_value float_value(double f) { return {true, 0, f}; }
 
 // Real bit patterns.  The "from" forms read "0x" and hexadecimal digits
 // (single: up to 8, double: up to 16) and throw std::invalid_argument for
