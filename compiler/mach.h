@@ -41,6 +41,13 @@ constexpr int frame_align = 4;      // frames and parameter blocks are whole wor
 constexpr int set_size = 32;        // set elements are 0 .. set_size - 1
 constexpr int static_link_offset = 8;
 constexpr int ancestor_slots = 6;   // words of a descriptor's ancestor table
+// The word in front of a heap block: a record's dynamic type descriptor, an
+// open array's length, 0 for a fixed array.
+constexpr int block_header_offset = -4;
+// Byte offsets in a type descriptor of the ancestor at an extension level and
+// of a method slot (the method table follows the ancestor table).
+constexpr int ancestor_offset(int level) { return 4 * level; }
+constexpr int method_offset(int slot) { return 4 * (ancestor_slots + slot); }
 
 // Frame offset of the first parameter of a procedure declared at `level`
 // (0 = module level); nested procedures have a static link first.

@@ -196,9 +196,7 @@ namespace {
 type *basic_type(type_kind k, const char *name) {
     type_guts g = guts_of(guts_kind::BASIC);
     g.basic = k;
-    // The type of integer constants has no size of its own.
-    metrics rep = k == type_kind::NUMERIC ? void_rep : kind_metrics(k);
-    type *t = new_type(g, rep);
+    type *t = new_type(g, kind_metrics(k));
     t->t_name = intern(name);
     return t;
 }
@@ -212,7 +210,6 @@ void make_basic_types() {
     longreal_type = basic_type(type_kind::LONGREAL, "LONGREAL");
     char_type = basic_type(type_kind::CHAR, "CHAR");
     boolean_type = basic_type(type_kind::BOOLEAN, "BOOLEAN");
-    // Sets are words: their representation is the integer's.
     set_type = basic_type(type_kind::SET, "SET");
     void_type = basic_type(type_kind::VOID, "*void*");
     nil_type = basic_type(type_kind::ADDRESS, "POINTER");

@@ -275,6 +275,9 @@ TEST(mach_test, kinds_limits_and_constants) {
     EXPECT_EQ(param_base(0), 8);
     EXPECT_EQ(param_base(1), 12);
     EXPECT_EQ(param_base(3), 12);
+    EXPECT_EQ(ancestor_offset(5), 20);
+    EXPECT_EQ(method_offset(0), 24);  // the first word after the ancestor table
+    EXPECT_EQ(method_offset(2), 32);
 }
 
 TEST(mach_test, locals_are_allocated_downward_in_declaration_order) {
