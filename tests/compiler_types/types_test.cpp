@@ -2,6 +2,8 @@
 // the built-in environment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -306,8 +308,11 @@ TEST_F(types_test, persistent_tables_keep_every_version) {
     // third of them and adds more: every lookup on both sides stays right
     // through the rebalancing.
     const int n = 3000;
+    // Interned in one order, entered in a shuffled one, so that every kind
+    // of rotation occurs.
     std::vector<symbol> names;
-    for (int i = 0; i < 2 * n; i++) names.push_back(intern("v" + std::to_string(i * 7919 % (2 * n))));
+    for (int i = 0; i < 2 * n; i++) names.push_back(intern("v" + std::to_string(i)));
+    std::shuffle(names.begin(), names.end(), std::mt19937(12345));
     scope *outer = new_scope();
     std::vector<def *> outer_defs, inner_defs;
     for (int i = 0; i < n; i++) {
