@@ -19,6 +19,20 @@ const_value boolean(bool b) { return int_value(b ? 1 : 0); }
     internal_error(std::string(what) + " " + oper_name(op));
 }
 
+// The relations, signed for integers; false for any other operator.
+template <typename T>
+bool relation(oper op, T x, T y, bool &result) {
+    switch (op) {
+    case oper::EQ: result = x == y; return true;
+    case oper::LT: result = x < y; return true;
+    case oper::GT: result = x > y; return true;
+    case oper::LEQ: result = x <= y; return true;
+    case oper::GEQ: result = x >= y; return true;
+    case oper::NEQ: result = x != y; return true;
+    default: return false;
+    }
+}
+
 double narrow(double x, precision p) { return p == precision::SINGLE ? round_to_single(x) : x; }
 
 const_value int_unary(oper op, int32_t x) {
@@ -45,12 +59,6 @@ std::optional<const_value> int_binary(oper op, int32_t x, int32_t y) {
     case oper::MOD:
         if (y == 0) return std::nullopt;
         return int_value(i32_mod(x, y));
-    case oper::EQ: return boolean(x == y);
-    case oper::LT: return boolean(x < y);
-    case oper::GT: return boolean(x > y);
-    case oper::LEQ: return boolean(x <= y);
-    case oper::GEQ: return boolean(x >= y);
-    case oper::NEQ: return boolean(x != y);
     case oper::AND: return boolean(truth(x) && truth(y));
     case oper::OR: return boolean(truth(x) || truth(y));
     case oper::BITAND: return int_value(x & y);
@@ -59,7 +67,9 @@ std::optional<const_value> int_binary(oper op, int32_t x, int32_t y) {
     case oper::BITSUB: return int_value(x & i32_not(y));
     case oper::LSH: return int_value(i32_lsl(x, y));
     case oper::RSH: return int_value(i32_lsr(x, y));
-    default: not_folded("int_binop", op);
+    default:
+        if (bool r; relation(op, x, y, r)) return boolean(r);
+        not_folded("int_binop", op);
     }
 }
 
@@ -73,13 +83,9 @@ std::optional<const_value> float_binary(oper op, double x, double y, precision p
     case oper::OVER:
         if (y == 0.0) return std::nullopt;  // +0.0 and -0.0 alike
         return float_value(narrow(x / y, p));
-    case oper::EQ: return boolean(x == y);
-    case oper::LT: return boolean(x < y);
-    case oper::GT: return boolean(x > y);
-    case oper::LEQ: return boolean(x <= y);
-    case oper::GEQ: return boolean(x >= y);
-    case oper::NEQ: return boolean(x != y);
-    default: not_folded("flo_binop", op);
+    default:
+        if (bool r; relation(op, x, y, r)) return boolean(r);
+        not_folded("flo_binop", op);
     }
 }
 
