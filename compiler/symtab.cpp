@@ -112,6 +112,7 @@ const oper_row oper_table[oper_count] = {
 
 const char *oper_name(oper op) { return oper_table[static_cast<int>(op)].name; }
 const char *oper_word(oper op) { return oper_table[static_cast<int>(op)].word; }
+arg to_arg(const oper &op) { return arg(oper_name(op)); }
 // ---- types ----
 
 type *numeric_type, *shortint_type, *integer_type, *real_type, *longreal_type, *char_type,

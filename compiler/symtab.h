@@ -62,6 +62,8 @@ const char *oper_name(oper op);
 // The operator's word in intermediate-code instructions ("PLUS", "UMINUS"),
 // or nullptr for UPLUS and IN, which have none.
 const char *oper_word(oper op);
+// An operator as a formatter argument: its message name.
+arg to_arg(const oper &op);
 
 // ---- types ----
 

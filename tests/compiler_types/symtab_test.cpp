@@ -56,6 +56,7 @@ TEST_F(symtab_test, operators_print_with_their_message_names_and_words) {
         if (r.word) EXPECT_STREQ(oper_word(r.op), r.word); else EXPECT_EQ(oper_word(r.op), nullptr);
     }
     EXPECT_EQ(oper_count, 31);
+    EXPECT_EQ(sprintf("the operand of $ must be numeric", {oper::NOT}), "the operand of ~ must be numeric");
 }
 
 }  // namespace
