@@ -18,19 +18,12 @@ namespace tn {
 struct type;  // a type (symtab)
 struct def;   // a definition (symtab)
 
-// The export mark of a declared name: none, read-only "-" or exported "*".
-enum class export_mark { NONE, READ_ONLY, EXPORTED };
-
 // The kind of a variable declaration: a variable, a value or VAR parameter,
 // or a record field.
 enum class var_kind { VAR, CPARAM, VPARAM, FIELD };
 
 // A constant of a LITERAL: an integer or a floating value.
-struct literal_value {
-    bool is_float = false;
-    int32_t i = 0;
-    double f = 0;
-};
+using literal_value = const_value;
 
 // An occurrence of a (possibly qualified) identifier.
 struct name {
