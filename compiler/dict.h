@@ -24,8 +24,10 @@ struct already_defined : std::exception {
     const char *what() const noexcept override { return "already defined"; }
     def *earlier;  // the visible definition of the same name in the scope
 };
-struct not_found : std::exception {
-    const char *what() const noexcept override { return "Not_found exception"; }
+// A lookup that fails where the caller expected a definition is an internal
+// failure, reported as such if nothing catches it.
+struct not_found : internal_failure {
+    not_found() : internal_failure("Not_found exception") {}
 };
 
 // An empty outermost scope.

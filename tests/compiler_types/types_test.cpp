@@ -398,3 +398,16 @@ TEST_F(types_test, builtin_environment_in_its_fixed_order) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(lookup_failure_test, an_escaping_not_found_is_an_internal_failure) {
+    reset_symtab();
+    ::testing::internal::CaptureStderr();
+    int status = run_guarded([] { return lookup(builtin_scope, intern("Nowhere")) ? 0 : 1; });
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(err.rfind("*** Internal compiler error: Not_found exception\n", 0), 0u) << err;
+}
+
+}  // namespace
