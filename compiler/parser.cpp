@@ -109,7 +109,8 @@ decl *lib_proc(name *n, export_mark mark, heading *h, std::string *prim, locatio
     d->nm = n;
     d->mark = mark;
     d->head = h;
-    d->prim = *prim;
+    d->prim = std::move(*prim);
+    delete prim;
     return d;
 }
 
@@ -220,7 +221,8 @@ expr *type_test(expr *x, name *t, location loc) {
 
 expr *decimal(std::string *digits, location loc) {
     expr *e = make_expr(expr_kind::DECIMAL, loc);
-    e->text = *digits;
+    e->text = std::move(*digits);
+    delete digits;
     return e;
 }
 
@@ -228,6 +230,7 @@ expr *string_expr(std::string *text, location loc) {
     expr *e = make_expr(expr_kind::STRING, loc);
     e->text = string_label(*text);
     e->length = static_cast<int>(text->size());
+    delete text;
     return e;
 }
 

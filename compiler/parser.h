@@ -50,7 +50,8 @@ bool parser_action(int rule, yystype *vsp, location *lsp, yystype &val, location
 // could not be recovered from (it has been reported).
 module *parse(lexbuf *lb);
 
-// Helpers of the grammar's actions (one per kind of node they build).
+// Helpers of the grammar's actions (one per kind of node they build).  The
+// texts of STRING and DECIMAL tokens are handed over to the node.
 void parse_error(const char *msg);
 void check_module_name(const name *n);
 void check_end_name(symbol expected, symbol found);
