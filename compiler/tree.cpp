@@ -23,6 +23,15 @@ void *tree_alloc(size_t size) {
     return p;
 }
 
+// A node of the given kind and location, its other fields at their defaults.
+template <typename T, typename K>
+T *make_node(K kind, location loc) {
+    T *n = new_node<T>();
+    n->kind = kind;
+    n->loc = loc;
+    return n;
+}
+
 expr *make_expr(expr_kind kind, location loc) {
     expr *e = new_node<expr>();
     e->kind = kind;
@@ -30,30 +39,15 @@ expr *make_expr(expr_kind kind, location loc) {
     return e;
 }
 
-stmt *make_stmt(stmt_kind kind, location loc) {
-    stmt *s = new_node<stmt>();
-    s->kind = kind;
-    s->loc = loc;
-    return s;
-}
+stmt *make_stmt(stmt_kind kind, location loc) { return make_node<stmt>(kind, loc); }
 
-type_expr *make_type(texpr_kind kind, location loc) {
-    type_expr *t = new_node<type_expr>();
-    t->kind = kind;
-    t->loc = loc;
-    return t;
-}
+type_expr *make_type(texpr_kind kind, location loc) { return make_node<type_expr>(kind, loc); }
 
 name *make_name(symbol module, symbol id, location loc) { return new_node<name>(id, module, loc); }
 
 defid *make_defid(symbol id, export_mark mark, location loc) { return new_node<defid>(id, mark, loc); }
 
-decl *make_decl(decl_kind kind, location loc) {
-    decl *d = new_node<decl>();
-    d->kind = kind;
-    d->loc = loc;
-    return d;
-}
+decl *make_decl(decl_kind kind, location loc) { return make_node<decl>(kind, loc); }
 
 expr *make_int_literal(int32_t value, location loc) {
     expr *e = make_expr(expr_kind::LITERAL, loc);
