@@ -18,21 +18,6 @@ int next_token(yystype &val, location &loc) {
     return tok;
 }
 
-// The value of a decimal numeral, optionally negated; beyond the 32-bit range
-// it gives the nearest limit.
-int32_t decimal_value(const std::string &digits, bool negative) {
-    const long long limit = negative ? 2147483648LL : 2147483647LL;
-    long long v = 0;
-    for (char c : digits) {
-        v = v * 10 + (c - '0');
-        if (v > limit) {
-            v = limit;
-            break;
-        }
-    }
-    return static_cast<int32_t>(negative ? -v : v);
-}
-
 }  // namespace
 
 module *parse(lexbuf *lb) {
@@ -86,7 +71,7 @@ decl *type_decl(defid *id, type_expr *t, location loc) {
     return d;
 }
 
-decl *var_decl(var_kind k, std::vector<defid *> *ids, type_expr *t, location loc) {
+decl *var_decl(def_kind k, std::vector<defid *> *ids, type_expr *t, location loc) {
     decl *d = make_decl(decl_kind::VARDECL, loc);
     d->vkind = k;
     d->ids = in_order(ids);
@@ -184,7 +169,7 @@ stmt *with_stmt(std::vector<with_branch> *branches, stmt_list *else_part, locati
 // A decimal numeral becomes an integer constant when it is used as an operand.
 // The DECIMAL node itself becomes the LITERAL.
 expr *operand(expr *e) {
-    if (e->kind == expr_kind::DECIMAL) to_int_literal(e, decimal_value(e->text, false));
+    if (e->kind == expr_kind::DECIMAL) to_int_literal(e, i32_from_text(e->text));
     return e;
 }
 
@@ -192,7 +177,7 @@ expr *operand(expr *e) {
 // number, so that the smallest integer can be written.
 expr *negation(expr *e, location loc) {
     if (e->kind != expr_kind::DECIMAL) return monop(oper::UMINUS, e, loc);
-    to_int_literal(e, decimal_value(e->text, true));
+    to_int_literal(e, i32_from_text("-" + e->text));
     e->e_loc = loc;
     return e;
 }

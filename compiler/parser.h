@@ -62,7 +62,7 @@ block *make_block(decl_list *decls, stmt_list *body);
 decl_list *concat(decl_list *a, decl_list *b);
 decl *const_decl(defid *id, expr *value, location loc);
 decl *type_decl(defid *id, type_expr *t, location loc);
-decl *var_decl(var_kind k, std::vector<defid *> *ids, type_expr *t, location loc);
+decl *var_decl(def_kind k, std::vector<defid *> *ids, type_expr *t, location loc);
 decl *proc_decl(bool method, name *n, export_mark mark, heading *h, block *b, location loc);
 decl *lib_proc(name *n, export_mark mark, heading *h, std::string *prim, location loc);
 heading *with_receiver(decl *receiver, heading *h);

@@ -109,7 +109,7 @@ type_decl: defid EQUAL typexpr semi { $$ = type_decl($1, $3, @$); } ;
 var_decls: var_decl                 { $$ = new decl_list{$1}; }
     | var_decl var_decls            { $$ = push($2, $1); } ;
 
-var_decl: defids COLON typexpr semi { $$ = var_decl(var_kind::VAR, $1, $3, @$); } ;
+var_decl: defids COLON typexpr semi { $$ = var_decl(def_kind::VAR, $1, $3, @$); } ;
 
 proc: PROC name export params semi block opt_ident semi
         { check_end_name($2->x_name, $7);
@@ -123,9 +123,9 @@ proc: PROC name export params semi block opt_ident semi
         { $$ = make_decl(decl_kind::DUMMY, @$); } ;
 
 receiver: LPAR defid COLON typexpr RPAR
-        { $$ = var_decl(var_kind::CPARAM, new std::vector<defid *>{$2}, $4, @$); }
+        { $$ = var_decl(def_kind::CPARAM, new std::vector<defid *>{$2}, $4, @$); }
     | LPAR VAR defid COLON typexpr RPAR
-        { $$ = var_decl(var_kind::VPARAM, new std::vector<defid *>{$3}, $5, @$); } ;
+        { $$ = var_decl(def_kind::VPARAM, new std::vector<defid *>{$3}, $5, @$); } ;
 
 params: %empty                      { $$ = make_heading(new decl_list, nullptr); }
     | LPAR RPAR result              { $$ = make_heading(new decl_list, $3); }
@@ -134,8 +134,8 @@ params: %empty                      { $$ = make_heading(new decl_list, nullptr);
 formals: formal                     { $$ = new decl_list{$1}; }
     | formal semi formals           { $$ = push($3, $1); } ;
 
-formal: defids COLON typexpr        { $$ = var_decl(var_kind::CPARAM, $1, $3, @$); }
-    | VAR defids COLON typexpr      { $$ = var_decl(var_kind::VPARAM, $2, $4, @$); } ;
+formal: defids COLON typexpr        { $$ = var_decl(def_kind::CPARAM, $1, $3, @$); }
+    | VAR defids COLON typexpr      { $$ = var_decl(def_kind::VPARAM, $2, $4, @$); } ;
 
 result: %empty                      { $$ = nullptr; }
     | COLON qualid                  { $$ = $2; } ;
@@ -263,7 +263,7 @@ fields: fieldlist                   { $$ = $1 ? new decl_list{$1} : new decl_lis
     | fieldlist SEMI fields         { $$ = $1 ? push($3, $1) : $3; } ;
 
 fieldlist: %empty                   { $$ = nullptr; }
-    | defids COLON typexpr          { $$ = var_decl(var_kind::FIELD, $1, $3, @$); } ;
+    | defids COLON typexpr          { $$ = var_decl(def_kind::FIELD, $1, $3, @$); } ;
 
 qualid: IDENT                       { $$ = make_name(current_module, $1, @$); }
     | IDENT DOT IDENT               { $$ = make_name($1, $3, @$); } ;

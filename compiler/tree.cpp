@@ -3,7 +3,6 @@
 // line, indented by their nesting.
 #include "tree.h"
 
-#include <cstdio>
 
 namespace tn {
 
@@ -57,21 +56,22 @@ expr *make_int_literal(int32_t value, location loc) {
 
 void to_int_literal(expr *e, int32_t value) {
     e->kind = expr_kind::LITERAL;
-    e->value = literal_value{false, value, 0};
+    e->value = int_value(value);
+    e->lit_type = numeric_type;
     e->text.clear();
 }
 
 expr *make_char_literal(int code, location loc) {
     expr *e = make_expr(expr_kind::LITERAL, loc);
-    e->value.i = code;
+    e->value = int_value(code);
+    e->lit_type = char_type;
     return e;
 }
 
 expr *make_real_literal(double value, bool is_long, location loc) {
     expr *e = make_expr(expr_kind::LITERAL, loc);
-    e->value.is_float = true;
-    e->value.f = value;
-    (void)is_long;
+    e->value = float_value(value);
+    e->lit_type = is_long ? longreal_type : real_type;
     return e;
 }
 
@@ -90,13 +90,7 @@ printer p_stmts(const stmt_list *ss);
 printer p_decl(const decl *d);
 printer p_type(const type_expr *t);
 
-printer p_name(const name *n) {
-    return [n](out &o) {
-        if (n->x_module != current_module && n->x_module != anon_sym)
-            o("$.", {name_of(n->x_module)});
-        o.put(name_of(n->x_name));
-    };
-}
+printer p_name(const name *n) { return print_qualified(n->x_module, n->x_name); }
 
 const char *mark_text(export_mark m) {
     return m == export_mark::READ_ONLY ? "-" : m == export_mark::EXPORTED ? "*" : "";
@@ -124,25 +118,13 @@ printer each(const Seq *seq, F item) {
     };
 }
 
-printer p_literal(const literal_value &v) {
-    return [v](out &o) {
-        if (!v.is_float) {
-            o("$", {v.i});
-        } else {
-            char buf[40];
-            std::snprintf(buf, sizeof buf, "%.12g", v.f);
-            o.put(buf);
-        }
-    };
-}
-
 void dump_expr_to(out &o, const expr *e) {
     switch (e->kind) {
     case expr_kind::NAME: o("$", {p_name(e->nm)}); break;
     case expr_kind::DEREF: o("(DEREF $)", {p_expr(e->x)}); break;
     case expr_kind::SUB: o("(SUB $ $)", {p_expr(e->x), p_expr(e->y)}); break;
     case expr_kind::SELECT: o("(SELECT $ $)", {p_expr(e->x), p_name(e->nm)}); break;
-    case expr_kind::LITERAL: o("$", {p_literal(e->value)}); break;
+    case expr_kind::LITERAL: o.put(value_text(e->value)); break;
     case expr_kind::DECIMAL: o("<$>", {e->text}); break;
     case expr_kind::STRING: o("(STRING $ $)", {e->text, e->length}); break;
     case expr_kind::NIL: o.put("(NIL)"); break;
@@ -259,21 +241,11 @@ printer p_block(const block *b) {
     return [b](out &o) { o("(BLOCK (DECLS$) $)", {p_decls(b->decls), p_stmts(b->body)}); };
 }
 
-const char *var_kind_name(var_kind k) {
-    switch (k) {
-    case var_kind::VAR: return "VAR";
-    case var_kind::CPARAM: return "CPARAM";
-    case var_kind::VPARAM: return "VPARAM";
-    case var_kind::FIELD: return "FIELD";
-    }
-    return "?";
-}
-
 void dump_decl_to(out &o, const decl *d) {
     switch (d->kind) {
     case decl_kind::CONST: o("(CONST $ $)", {p_defid(d->id), p_expr(d->value)}); break;
     case decl_kind::VARDECL:
-        o("($ $ $)", {var_kind_name(d->vkind), list(*d->ids, p_defid), p_type(d->texpr)});
+        o("($ $ $)", {def_kind_name(d->vkind), list(*d->ids, p_defid), p_type(d->texpr)});
         break;
     case decl_kind::TYPE: o("(TYPE $ $)", {p_defid(d->id), p_type(d->texpr)}); break;
     case decl_kind::PROCDECL:

@@ -11,26 +11,17 @@
 #include <vector>
 
 #include "error.h"
+#include "eval.h"
 #include "symtab.h"
 
 namespace tn {
-
-struct type;  // a type (symtab)
-struct def;   // a definition (symtab)
-
-// The kind of a variable declaration: a variable, a value or VAR parameter,
-// or a record field.
-enum class var_kind { VAR, CPARAM, VPARAM, FIELD };
-
-// A constant of a LITERAL: an integer or a floating value.
-using literal_value = const_value;
 
 // An occurrence of a (possibly qualified) identifier.
 struct name {
     symbol x_name;
     symbol x_module;        // the module before the dot, else the current one
     location x_loc;
-    def *x_def = nullptr;   // what the name denotes, set by the checker
+    def *x_def = dummy_def;  // what the name denotes, set by the checker
 };
 
 // A name being declared, with its export mark.
@@ -72,13 +63,13 @@ enum class expr_kind {
 struct expr {
     expr_kind kind;
     location e_loc;
-    type *e_type = nullptr;  // the expression's type, set by the checker
+    type *e_type = err_type;  // the expression's type, set by the checker
     oper op = oper::PLUS;
     expr *x = nullptr, *y = nullptr;
     name *nm = nullptr;
     expr_list *args = nullptr;
     element_list *elems = nullptr;
-    literal_value value;
+    const_value value;
     type *lit_type = nullptr;
     std::string text;
     int length = 0;
@@ -166,7 +157,7 @@ struct decl {
     location loc;
     defid *id = nullptr;
     expr *value = nullptr;
-    var_kind vkind = var_kind::VAR;
+    def_kind vkind = def_kind::VAR;  // VAR, CPARAM, VPARAM or FIELD
     std::vector<defid *> *ids = nullptr;
     type_expr *texpr = nullptr;
     bool is_method = false;
