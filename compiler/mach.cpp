@@ -35,16 +35,22 @@ const int32_t integer_max = i32_lsr(-1, 1);
 const double real_max = single_from_hex("0x7f7fffff");
 const double longreal_max = double_from_hex("0x7fefffffffffffff");
 
-int align_up(int n, int a) { return (n + a - 1) / a * a; }
+namespace {
+
+int limited(int64_t n) { return n > size_limit ? size_limit : int(n); }
+
+}  // namespace
+
+int align_up(int n, int a) { return limited((int64_t(n) + a - 1) / a * a); }
 
 int alloc_local(int &running, metrics m) {
-    running = align_up(running, m.align) + m.size;
+    running = limited(int64_t(align_up(running, m.align)) + m.size);
     return -running;
 }
 
 int alloc_field(int &running, metrics m) {
     int offset = align_up(running, m.align);
-    running = offset + m.size;
+    running = limited(int64_t(offset) + m.size);
     return offset;
 }
 

@@ -59,7 +59,12 @@ extern const int32_t integer_min, integer_max;
 extern const double real_max;      // the largest single-precision value
 extern const double longreal_max;  // the largest double-precision value
 
-// n raised to the next multiple of a (a > 0).
+// Sizes and running sizes never exceed size_limit: a type or frame that would
+// be larger is held at the limit, which no object of the 32-bit machine can
+// reach, so that the checker can recognise it and report it.
+constexpr int size_limit = INT32_MAX;
+
+// n raised to the next multiple of a (a > 0), at most size_limit.
 int align_up(int n, int a);
 // Downward allocation in a frame: raise `running` to the alignment, add the
 // size; the offset is minus the new running size.

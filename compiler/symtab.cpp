@@ -145,9 +145,9 @@ type *array_type(int32_t length, type *elem) {
     g.length = length;
     g.elem = elem;
     // A negative length holds no elements; a size beyond the address space
-    // is held at the largest size, which no frame or heap block can reach.
+    // is held at the size limit.
     int64_t size = int64_t(std::max(length, 0)) * elem->t_rep.size;
-    return new_type(g, {int(std::min<int64_t>(size, i32_max)), 4});
+    return new_type(g, {int(std::min<int64_t>(size, size_limit)), 4});
 }
 
 type *flex_type(type *elem) {

@@ -293,6 +293,16 @@ TEST(mach_test, locals_are_allocated_downward_in_declaration_order) {
     EXPECT_EQ(alloc_local(running, CHAR), -1);
     EXPECT_EQ(alloc_local(running, LONG), -12);
     EXPECT_EQ(alloc_local(running, INT), -16);
+
+    // Frames and records too large for the machine stop at the size limit.
+    running = 0;
+    EXPECT_EQ(alloc_local(running, {size_limit, 4}), -size_limit);
+    EXPECT_EQ(alloc_local(running, CHAR), -size_limit);
+    EXPECT_EQ(align_up(running, frame_align), size_limit);
+    running = 0;
+    EXPECT_EQ(alloc_field(running, {2000000000, 4}), 0);
+    EXPECT_EQ(alloc_field(running, {2000000000, 4}), 2000000000);
+    EXPECT_EQ(running, size_limit);
 }
 
 TEST(mach_test, fields_upward_and_parameter_sizes) {

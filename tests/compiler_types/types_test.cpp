@@ -81,7 +81,7 @@ TEST_F(types_test, records_get_names_labels_depths_and_sizes) {
     EXPECT_GT(anon->t_id, t->t_id);
     EXPECT_EQ(array_type(10, longreal_type)->t_rep.size, 80);
     EXPECT_EQ(array_type(-3, integer_type)->t_rep.size, 0);
-    EXPECT_EQ(array_type(i32_max, longreal_type)->t_rep.size, i32_max);
+    EXPECT_EQ(array_type(i32_max, longreal_type)->t_rep.size, size_limit);
     EXPECT_EQ(flex_type(char_type)->t_rep.size, 0);
     EXPECT_EQ(pointer_to(t)->t_rep.size, 4);
 }
