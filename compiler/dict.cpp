@@ -1,6 +1,7 @@
 // Scopes as persistent AVL trees keyed by symbol: an insertion copies only
 // the path from the root to the new leaf, so every older table (an outer
-// scope's) stays as it was.  Nodes live for the whole run.
+// scope's) stays as it was.  Nodes live for the whole run.  Also the built-in
+// environment.
 #include "dict.h"
 
 #include <algorithm>

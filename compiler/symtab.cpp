@@ -1,5 +1,6 @@
-// Interned symbols, generated labels, the string pool and the operator table.
-// Memory for symbols is never freed: a symbol lives for the whole run.
+// Interned symbols, generated labels, the string pool, the operator table,
+// types and definitions with their relations and printing.  Nothing here is
+// freed: symbols, types and definitions live for the whole run.
 #include "symtab.h"
 
 #include <algorithm>
@@ -401,6 +402,18 @@ void write_part(out &o, const type *t, std::vector<const type *> &active) {
     write_type(o, t, false, active);
 }
 
+// Records and procedure types are shown by name, never by structure.
+void write_by_name(out &o, const type *t, bool verbose, bool rec) {
+    if (verbose && named(t))
+        o(rec ? "record type '$'" : "procedure type '$'", {print_qualified(t->t_module, t->t_name)});
+    else if (verbose)
+        o.put(rec ? "an anonymous record type" : "an anonymous procedure type");
+    else if (named(t))
+        print_qualified(t->t_module, t->t_name)(o);
+    else
+        o.put(rec ? "RECORD ..." : "PROCEDURE ...");
+}
+
 void write_type(out &o, const type *t, bool verbose, std::vector<const type *> &active) {
     const type_guts &g = t->t_guts;
     const bool prefix = verbose && named(t);
@@ -426,18 +439,9 @@ void write_type(out &o, const type *t, bool verbose, std::vector<const type *> &
         }
         break;
     case guts_kind::RECORD:
-    case guts_kind::PROC: {
-        const bool rec = g.kind == guts_kind::RECORD;
-        if (verbose && named(t))
-            o(rec ? "record type '$'" : "procedure type '$'", {print_qualified(t->t_module, t->t_name)});
-        else if (verbose)
-            o.put(rec ? "an anonymous record type" : "an anonymous procedure type");
-        else if (named(t))
-            print_qualified(t->t_module, t->t_name)(o);
-        else
-            o.put(rec ? "RECORD ..." : "PROCEDURE ...");
+    case guts_kind::PROC:
+        write_by_name(o, t, verbose, g.kind == guts_kind::RECORD);
         break;
-    }
     case guts_kind::BUILTIN:
     case guts_kind::PLACEHOLDER:
         o.put("[a secret internal type]");
