@@ -23,7 +23,7 @@ struct parse_tables {
     const int *rhs;        // right-hand sides, each ended by -1
     const int *translate;  // token number to symbol number
     const char *const *tname;      // symbol names
-    int last, ntokens, max_token, pact_ninf, table_ninf, nrules;
+    int last, ntokens, max_token, pact_ninf, table_ninf;
 };
 
 union yystype;

@@ -53,7 +53,7 @@ const parse_tables parser_tables = {
     yypact, yydefact, yypgoto, yydefgoto, yytable, yycheck, yyr1, yyr2,
     yyprhs, yyrhs, yytranslate, yytname,
     ]b4_last[, ]b4_tokens_number[, ]b4_code_max[,
-    ]b4_pact_ninf[, ]b4_table_ninf[, ]b4_rules_number[,
+    ]b4_pact_ninf[, ]b4_table_ninf[,
 };
 
 #define YYERROR return false
