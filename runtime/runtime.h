@@ -1,0 +1,97 @@
+// runtime.h: the runtime's internal declarations, beyond what primitives see
+// in tnx.h: the loaded program's tables, the loader, the interpreter and the
+// error reporter.  C++ linkage throughout, so that `error` cannot clash with
+// the C library's function of that name.
+
+#ifndef RUNTIME_H
+#define RUNTIME_H
+
+#include "tnx.h"
+
+#include <stdint.h>
+#include <stdio.h>
+#include <string.h>
+
+static_assert(sizeof(void *) == 4, "the Mora machine needs 32-bit addresses");
+static_assert(sizeof(value) == 4, "a value cell is one 32-bit word");
+
+// One module of the program: its name and its code range (code offsets).
+struct module {
+  char *name;
+  uint32_t addr;    // offset of the module's first byte in the code area
+  uint32_t length;  // bytes of code
+};
+
+// One procedure: its name and the code offset of its first instruction.
+struct proc {
+  char *name;
+  uint32_t addr;
+};
+
+extern uint32_t entry;    // code offset of the entry procedure Main
+extern int nmods;         // entries of modtab
+extern module **modtab;   // modules, in increasing code order
+extern int nprocs;        // entries of proctab
+extern proc **proctab;    // procedures, in increasing code order
+
+// The process entry of tnx and of every custom runtime.
+int tnx_main(int argc, char **argv);
+
+// Loads the program image from an open file whose name is given for
+// messages; panics on anything that is not a well-formed image.
+void load_file(FILE *fp, const char *path);
+
+// Runs the interpreter from a code address until the procedure that
+// starts there returns through a 0 return address.
+void run(uint8_t *start);
+
+// Reports a runtime error at the position (pc, bp) with its traceback and
+// exits with status 2.  pc 0 means no program position.
+[[noreturn]] __attribute__((cold)) void error(const char *msg, int line,
+                                              uint8_t *pc, value *bp);
+
+// Prints the traceback of the active procedures from the position (pc, bp).
+void R_I_P(uint8_t *pc, value *bp);
+
+// The record of a table (modules or procedures, sorted by code offset)
+// whose code range holds a code address: the last one that starts at or
+// before it.  None for address 0, an empty table, or an address in front of
+// the first record.  Records beyond the last one are not bounded.
+template <typename R>
+R *find_proc(const uint8_t *addr, R **table, int count) {
+  if (addr == nullptr || count == 0) return nullptr;
+  int64_t o = (int64_t)(uintptr_t)addr - (int64_t)(uintptr_t)imem;
+  if (o < (int64_t)table[0]->addr) return nullptr;
+  int lo = 0, hi = count;
+  while (hi != lo + 1) {
+    int mid = (lo + hi) / 2;
+    if (o < (int64_t)table[mid]->addr)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return table[lo];
+}
+
+// The double held in two cells, low half in the lower one, and storing one
+// there; the same on hosts of either byte order.
+static inline double load_double(const value *v) {
+  uint64_t bits = (uint64_t)v[1].u << 32 | v[0].u;
+  double x;
+  memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+static inline void store_double(value *v, double x) {
+  uint64_t bits;
+  memcpy(&bits, &x, sizeof bits);
+  v[0].u = (uint32_t)bits;
+  v[1].u = (uint32_t)(bits >> 32);
+}
+
+// The end (one past the last cell) of the stack block in use, found from
+// `stack`: the main stack's size is known, a coroutine stack's comes from
+// the collector's record of its block.
+value *stack_end();
+
+#endif
