@@ -545,7 +545,7 @@ const failing_row fatal_rows[] = {
     {"code ec", "Panic: Illegal instruction 236\n"},
     {"code f0", "Panic: Illegal instruction 240\n"},
     {"code ff", "Panic: Illegal instruction 255\n"},
-    {"LIB 7", "Panic: primitive 7 is not in the primitive table\n"},
+    {"LIB 8", "Panic: primitive 8 is not in the primitive table\n"},
     {"LIB 255", "Panic: primitive 255 is not in the primitive table\n"},
     {"IGLOBAL Big; CALL 0",
      "Runtime error: stack overflow in module Test\nIn procedure Big\n"

@@ -44,7 +44,13 @@ static void Spawn(value *sp) {
 
 static void PutDouble(value *sp) { printf("%.17g\n", get_double(sp)); }
 
+static void PutArgs(value *sp) {
+  (void)sp;
+  printf("%d\n", saved_argc);
+  for (int i = 0; i < saved_argc; i++) printf("%s\n", saved_argv[i]);
+}
+
 struct primitive primtab[] = {
     {"HALT", HALT},   {"PutInt", PutInt}, {"Snapshot", Snapshot},
     {"Twice", Twice}, {"Fail", Fail},     {"Spawn", Spawn},
-    {"PutDouble", PutDouble}, {NULL, NULL}};
+    {"PutDouble", PutDouble}, {"PutArgs", PutArgs}, {NULL, NULL}};

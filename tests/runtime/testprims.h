@@ -8,7 +8,9 @@
  *   4 Fail()         raises the runtime error "test failure"
  *   5 Spawn(body)    continues in body on a fresh stack whose base frame
  *                    has the coroutine return address -1
- *   6 PutDouble(x)   prints the double x ("%.17g") and a newline */
+ *   6 PutDouble(x)   prints the double x ("%.17g") and a newline
+ *   7 PutArgs()      prints the program's argument count and arguments,
+ *                    one per line */
 
 #ifndef TESTPRIMS_H
 #define TESTPRIMS_H
