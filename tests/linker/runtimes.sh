@@ -6,13 +6,10 @@
 build=$1
 src=$2
 bin=$build/bin
-if [ ! -x "$bin/tnx" ]; then
-  echo "SKIP: $bin/tnx is not built yet"
-  exit 77
-fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
+ran=0
 want='Hello,    42
 -7'
 
@@ -22,6 +19,7 @@ check() {
   shift
   out=$("$@" 2>"$tmp/err")
   status=$?
+  ran=$((ran + 1))
   if [ "$status" != 0 ] || [ "$out" != "$want" ]; then
     echo "FAIL: $name: status $status, output:"
     printf '%s\n' "$out"
@@ -37,30 +35,32 @@ link() {
   }
 }
 
-link -o "$tmp/image"
-cat "$bin/tnx" "$tmp/image" > "$tmp/appended"
-chmod +x "$tmp/appended"
-check "image appended to tnx" "$tmp/appended"
+if [ -x "$bin/tnx" ]; then
+  link -o "$tmp/image"
+  cat "$bin/tnx" "$tmp/image" > "$tmp/appended"
+  chmod +x "$tmp/appended"
+  check "image appended to tnx" "$tmp/appended"
 
-link -i "$bin/tnx" -o "$tmp/script"
-chmod +x "$tmp/script"
-check "image with a #! line" "$tmp/script"
+  link -i "$bin/tnx" -o "$tmp/script"
+  chmod +x "$tmp/script"
+  check "image with a #! line" "$tmp/script"
+else
+  echo "SKIP: $bin/tnx is not built yet"
+fi
 
+# The runtime library is not position-independent, hence -no-pie.
 lib=$build/lib/libtnx.a
+link -custom -o "$tmp/custom.img" > "$tmp/table.c"
 if [ ! -f "$lib" ]; then
   echo "SKIP: $lib is not built yet: no custom runtime"
-  [ $failures = 0 ] && exit 77
-  exit 1
-fi
-link -custom -o "$tmp/custom.img" > "$tmp/table.c"
-if ! gcc -m32 -I"$build/include" -o "$tmp/custom" "$tmp/table.c" "$lib" -lgc -lm \
-    2>"$tmp/cc.err"; then
+elif ! gcc -m32 -no-pie -I"$build/include" -o "$tmp/custom" "$tmp/table.c" \
+    "$lib" -lgc -lm 2>"$tmp/cc.err"; then
   echo "SKIP: the printed table does not yet link with libtnx.a:"
-  cat "$tmp/cc.err"
-  [ $failures = 0 ] && exit 77
-  exit 1
+  head -5 "$tmp/cc.err"
+else
+  cat "$tmp/custom" "$tmp/custom.img" > "$tmp/custom.run"
+  chmod +x "$tmp/custom.run"
+  check "image appended to a custom runtime" "$tmp/custom.run"
 fi
-cat "$tmp/custom" "$tmp/custom.img" > "$tmp/custom.run"
-chmod +x "$tmp/custom.run"
-check "image appended to a custom runtime" "$tmp/custom.run"
-[ $failures = 0 ]
+[ $failures = 0 ] || exit 1
+[ $ran != 0 ] || exit 77
