@@ -17,6 +17,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <sys/stat.h>
+
 int32_t stack_size = 1048576;  // Mora stack bytes recorded in the image
 bool sflag;                    // -s: no module and procedure tables
 bool custom;                   // -custom: primitives numbered by first use
@@ -277,6 +279,18 @@ void read_options(int argc, char **argv) {
   }
 }
 
+// Opening the output truncates it: it must not be one of the inputs.
+void check_output_path() {
+  struct stat out;
+  if (stat(outname, &out) != 0) return;
+  for (int32_t k = 0; k < nfiles; k++) {
+    struct stat in;
+    if (stat(file[k].path, &in) == 0 && in.st_dev == out.st_dev &&
+        in.st_ino == out.st_ino)
+      panic("output file %s is also an input file", outname);
+  }
+}
+
 [[noreturn]] void out_of_memory() { panic("Couldn't allocate space for %s", "string"); }
 
 }  // namespace
@@ -351,6 +365,7 @@ int main(int argc, char **argv) {
   grow_array(module, module_size, int64_t(nmodules) + 1, "modules");
   mark_needed();
   if (status != 0) return status;
+  check_output_path();
   init_linker(outname, interp);
   dofiles(loadfile);
   end_phase();

@@ -51,6 +51,10 @@ MODEND
 ! args: -o /dev/null/x -o /nonexistent-dir/out
 ! status: 2
 ! stderr: /nonexistent-dir/out: No such file or directory
+!== the output may not overwrite an input
+! args: -o inc/empty.s inc/empty.s
+! status: 2
+! stderr: Panic: output file inc/empty.s is also an input file
 !== an input file that cannot be opened
 ! args: no-such-file.s
 ! status: 2
