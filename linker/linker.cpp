@@ -334,8 +334,6 @@ void assemble() {
   } while (!check_matches());
   make_binary();
   iloc += modsize;
-  abp = 0;
-  npmap = 0;
 }
 
 // --- image tables and trailer -------------------------------------------
@@ -392,12 +390,12 @@ void close_output() {
 }
 
 bool c_identifier(const char *s) {
-  if (!(*s == '_' || (*s >= 'a' && *s <= 'z') || (*s >= 'A' && *s <= 'Z')))
-    return false;
-  for (; *s != '\0'; s++)
-    if (!(*s == '_' || (*s >= 'a' && *s <= 'z') || (*s >= 'A' && *s <= 'Z') ||
-          (*s >= '0' && *s <= '9')))
-      return false;
+  auto letter = [](char c) {
+    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  if (!letter(*s)) return false;
+  for (s++; *s != '\0'; s++)
+    if (!letter(*s) && !(*s >= '0' && *s <= '9')) return false;
   return true;
 }
 
