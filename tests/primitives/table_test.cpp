@@ -1,0 +1,32 @@
+// The standard primitive table against the list of the end-to-end tests'
+// library (run/stdprims.txt): the same names in the same order, 47 of
+// them, each with its routine, and the closing {NULL, NULL}.
+
+#include "prim_support.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(StandardTable, NamesInLibraryOrder) {
+  std::ifstream list(STDPRIMS_LIST);
+  ASSERT_TRUE(list) << STDPRIMS_LIST;
+  std::vector<std::string> names;
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream words(line);
+    std::string module, name;
+    if (line[0] != '#' && words >> module >> name && module != "Debug")
+      names.push_back(name);
+  }
+  ASSERT_EQ(names.size(), 47u);
+  for (size_t k = 0; k < names.size(); k++) {
+    ASSERT_NE(primtab[k].p_name, nullptr) << k;
+    EXPECT_EQ(primtab[k].p_name, names[k]) << k;
+    EXPECT_NE(primtab[k].p_prim, nullptr) << k;
+  }
+  EXPECT_EQ(primtab[47].p_name, nullptr);
+  EXPECT_EQ(primtab[47].p_prim, nullptr);
+}
+
+}  // namespace
