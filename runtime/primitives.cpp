@@ -11,9 +11,10 @@
  * block, past its header cell, so the collector must treat a pointer to any
  * byte of a block as a reference to it.  The i386 libgc we link is built with
  * all interior pointers recognised (GC_all_interior_pointers is 1 from
- * start-up, the library's default); tests/primitives/heap_test.cpp checks
- * that and that an object held only through such a pointer survives a full
- * collection. */
+ * start-up, the library's build default, so the runtime configures nothing);
+ * the test Heap.InteriorPointerKeepsObjectAlive checks that, and that an
+ * object held only through a pointer 4 bytes into its block survives a
+ * full collection. */
 
 #include "primitives.h"
 
@@ -74,7 +75,8 @@ void HALT(value *sp) { exit(sp[0].i); }
 void NEW(value *sp) {
   uint32_t size = sp[1].u;
   value *block = NULL;
-  if (size <= max_block) block = (value *) heap_block(size + 4, false);
+  if (size <= max_block) /* so that size + 4 cannot wrap around */
+    block = (value *) heap_block(size + 4, false);
   if (block == NULL) liberror("out of memory");
   block[0].p = sp[2].p;
   memset(block + 1, 0, size);

@@ -1,6 +1,6 @@
 ! A transfer to a coroutine record that CoInit never filled.
 ! status: 2
-! stderr: Runtime error: jumping into a black hole
+! stderr: Runtime error: jumping into a black hole in module Coroutines
 ! stderr: In procedure Coroutines.CoTransfer
 ! stderr:    called from Hole.%main
 ! stderr:    called from Main
