@@ -245,7 +245,8 @@ op_IGLOBAL_Y: { uint8_t *a = at(imem, ARG4); PUSH((uintptr_t)a); NEXT; }
 
   // ---- Frame slots ----
 #define LDL(load, off) { uint32_t v = load(at(bp, off)); PUSH(v); NEXT; }
-#define STL(store, off) { uint8_t *a = at(bp, off); store(a, sp[0].u); sp++; NEXT; }
+#define STL(store, off) \
+  { uint8_t *a = at(bp, off); store(a, sp[0].u); sp++; NEXT; }
 op_LDLW_NL: LDL(load_w, PACKED(LDLW_NL))
 op_LDLW_NA: LDL(load_w, PACKED(LDLW_NA))
 op_LDLW_1: LDL(load_w, ARG1)
@@ -270,7 +271,8 @@ op_STLC_2: STL(store_c, ARG2)
 op_STLC_4: STL(store_c, ARG4)
 
   // ---- Through an address on the stack ----
-#define LDN(load, off) { int32_t o = off; sp[0].u = load(at(sp[0].p, o)); NEXT; }
+#define LDN(load, off) \
+  { int32_t o = off; sp[0].u = load(at(sp[0].p, o)); NEXT; }
 #define STN(store, off) \
   { int32_t o = off; store(at(sp[0].p, o), sp[1].u); sp += 2; NEXT; }
 op_LDNW_N: LDN(load_w, PACKED(LDNW_N))
@@ -302,7 +304,8 @@ op_STORED: {
 
   // ---- Globals ----
 #define LDG(load, off) { uint32_t v = load(at(dmem, off)); PUSH(v); NEXT; }
-#define STG(store, off) { uint8_t *a = at(dmem, off); store(a, sp[0].u); sp++; NEXT; }
+#define STG(store, off) \
+  { uint8_t *a = at(dmem, off); store(a, sp[0].u); sp++; NEXT; }
 op_LDGW_X: LDG(load_w, ARG2)
 op_LDGW_Y: LDG(load_w, ARG4)
 op_LDGS_X: LDG(load_s, ARG2)
@@ -370,8 +373,18 @@ op_SWAP: { value v = sp[0]; sp[0] = sp[1]; sp[1] = v; NEXT; }
 op_POP: sp++; NEXT;
 
   // ---- Integers: [... a b] -> [... r], computed without signed overflow ----
-#define BINARY(expr) { uint32_t b = sp[0].u, a = sp[1].u; sp++; sp[0].u = (uint32_t)(expr); NEXT; }
-#define SIGNED(expr) { int32_t b = sp[0].i, a = sp[1].i; sp++; sp[0].u = (uint32_t)(expr); NEXT; }
+#define BINARY(expr) {                                 \
+    uint32_t b = sp[0].u, a = sp[1].u;                 \
+    sp++;                                              \
+    sp[0].u = (uint32_t)(expr);                        \
+    NEXT;                                              \
+  }
+#define SIGNED(expr) {                                 \
+    int32_t b = sp[0].i, a = sp[1].i;                  \
+    sp++;                                              \
+    sp[0].u = (uint32_t)(expr);                        \
+    NEXT;                                              \
+  }
 #define UNARY(expr) { uint32_t a = sp[0].u; sp[0].u = (uint32_t)(expr); NEXT; }
 op_PLUS: BINARY(a + b)
 op_MINUS: BINARY(a - b)
@@ -457,8 +470,10 @@ op_JCASE_1R: {
 }
 
   // ---- Single reals ----
-#define FBINARY(expr) { float b = sp[0].f, a = sp[1].f; sp++; sp[0].f = expr; NEXT; }
-#define FCOMPARE(expr) { float b = sp[0].f, a = sp[1].f; sp++; sp[0].u = expr; NEXT; }
+#define FBINARY(expr) \
+  { float b = sp[0].f, a = sp[1].f; sp++; sp[0].f = expr; NEXT; }
+#define FCOMPARE(expr) \
+  { float b = sp[0].f, a = sp[1].f; sp++; sp[0].u = expr; NEXT; }
 op_FPLUS: FBINARY(a + b)
 op_FMINUS: FBINARY(a - b)
 op_FTIMES: FBINARY(a * b)
@@ -500,34 +515,31 @@ op_DNEQ: DCOMPARE(a != b)
 
   // ---- Conversions ----
 op_CONVND: { int32_t n = sp[0].i; sp--; store_double(sp, n); NEXT; }
-op_CONVDN: { double x = load_double(sp); sp++; sp[0].i = double_to_int(x); NEXT; }
+op_CONVDN: {
+  double x = load_double(sp);
+  sp++;
+  sp[0].i = double_to_int(x);
+  NEXT;
+}
 op_CONVFD: { float f = sp[0].f; sp--; store_double(sp, f); NEXT; }
 op_CONVDF: { double x = load_double(sp); sp++; sp[0].f = (float)x; NEXT; }
 op_CONVNC: sp[0].u &= 0xffu; NEXT;
 op_CONVNS: sp[0].i = (int16_t)(uint16_t)sp[0].u; NEXT;
 
   // ---- Checks: the operand is the source line ----
-op_BOUND_2:
-  if (unlikely(sp[1].u >= sp[0].u)) error("array bound error", get2(pc), pc, bp);
+#define CHECK(failed, msg)                             \
+  if (unlikely(failed)) error(msg, get2(pc), pc, bp);  \
+  pc += 2;                                             \
+  NEXT;
+op_BOUND_2: {
+  uint32_t n = sp[0].u;  // i < 0 or i >= n, as one unsigned comparison
   sp++;
-  pc += 2;
-  NEXT;
-op_NCHK_2:
-  if (unlikely(sp[0].p == nullptr)) error("null pointer error", get2(pc), pc, bp);
-  pc += 2;
-  NEXT;
-op_ZCHK_2:
-  if (unlikely(sp[0].i == 0)) error("DIV or MOD by zero", get2(pc), pc, bp);
-  pc += 2;
-  NEXT;
-op_FZCHK_2:
-  if (unlikely(sp[0].f == 0.0f)) error("division by zero", get2(pc), pc, bp);
-  pc += 2;
-  NEXT;
-op_DZCHK_2:
-  if (unlikely(load_double(sp) == 0.0)) error("division by zero", get2(pc), pc, bp);
-  pc += 2;
-  NEXT;
+  CHECK(sp[0].u >= n, "array bound error")
+}
+op_NCHK_2: CHECK(sp[0].p == nullptr, "null pointer error")
+op_ZCHK_2: CHECK(sp[0].i == 0, "DIV or MOD by zero")
+op_FZCHK_2: CHECK(sp[0].f == 0.0f, "division by zero")
+op_DZCHK_2: CHECK(load_double(sp) == 0.0, "division by zero")
 op_ERROR_12:
   error_code(pc[0], get2(pc + 1), pc, bp);
 

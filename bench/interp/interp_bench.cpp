@@ -5,10 +5,10 @@
 // loop increments once per iteration, checked after the run.
 //   interp_bench IMAGE
 
-#include "runtime.h"
-
 #include <stdio.h>
 #include <time.h>
+
+#include "runtime.h"
 
 struct primitive primtab[] = {{NULL, NULL}};
 

@@ -5,12 +5,12 @@
 
 #include "imagetext.h"
 
-#include "common/mora_ops.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sstream>
+
+#include "common/mora_ops.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ struct item {
   std::string name;               // mnemonic, label, module or procedure
   std::vector<std::string> args;  // operands; a module's line count
   std::vector<uint8_t> raw;
-  std::string form;               // operand letters asked for, e.g. "4"
-  int choice = 0;                 // template index (INSTR)
+  std::string form;  // operand letters asked for, e.g. "4"
+  int choice = 0;    // template index (INSTR)
   uint32_t offset = 0;
 };
 
@@ -61,8 +61,8 @@ item make_item(item_kind kind, int line, const std::string &name,
 struct datum {
   int line;
   int reloc;
-  std::string expr;           // a word's value; empty for raw bytes
-  std::vector<uint8_t> raw;   // raw bytes, a multiple of 4
+  std::string expr;          // a word's value; empty for raw bytes
+  std::vector<uint8_t> raw;  // raw bytes, a multiple of 4
 };
 
 struct label {
@@ -217,7 +217,8 @@ void builder::statement(std::vector<std::string> w, int line) {
   const std::string &first = w[0];
   if (first.size() > 1 && first.back() == ':') {
     item it = make_item(LABEL, line, first.substr(0, first.size() - 1));
-    if (labels_.count(it.name)) fail(line, "label " + it.name + " defined twice");
+    if (labels_.count(it.name))
+      fail(line, "label " + it.name + " defined twice");
     labels_[it.name] = label{true, 0};
     code_.push_back(it);
     w.erase(w.begin());
@@ -356,10 +357,13 @@ int64_t builder::value_of(const std::string &expr, int line, bool *code) const {
 
 bool fits(char letter, int64_t v) {
   switch (letter) {
-  case '1': case 'S': return v >= -128 && v <= 127;
-  case 'P': return v >= 0 && v <= 255;
-  case '2': case 'X': case 'R': return v >= -32768 && v <= 32767;
-  default: return v >= INT32_MIN && v <= UINT32_MAX;
+    case '1':
+    case 'S': return v >= -128 && v <= 127;
+    case 'P': return v >= 0 && v <= 255;
+    case '2':
+    case 'X':
+    case 'R': return v >= -32768 && v <= 32767;
+    default: return v >= INT32_MIN && v <= UINT32_MAX;
   }
 }
 
@@ -509,7 +513,8 @@ std::vector<uint8_t> builder::tables(uint32_t *nmods, uint32_t *nprocs,
     put_name(modtab, it.name);
     put32(modtab, it.offset);
     put32(modtab, end - it.offset);
-    put32(modtab, it.args.empty() ? 0 : (uint32_t)parse_int(it.args[0], it.line));
+    put32(modtab,
+          it.args.empty() ? 0 : (uint32_t)parse_int(it.args[0], it.line));
     ++*nmods;
   }
   modtab.insert(modtab.end(), modtab_extra_.begin(), modtab_extra_.end());

@@ -109,7 +109,8 @@ void check_row(const row &r) {
   ASSERT_GE(snapshot_count, frame_locals);
   ASSERT_LE(snapshot_count, max_snapshot);
   std::vector<uint32_t> got;
-  for (int i = frame_locals; i < snapshot_count; i++) got.push_back(snapshot[i].u);
+  for (int i = frame_locals; i < snapshot_count; i++)
+    got.push_back(snapshot[i].u);
   EXPECT_EQ(hex(got), hex(cells_of(r.stack, false)));
   if (!r.memory.empty()) {
     std::vector<uint32_t> want = cells_of(r.memory, true);
@@ -273,37 +274,59 @@ TEST(Instructions, DataAndControl) {
   for (const row &r : data_rows) check_row(r);
 }
 
-// Every value of the packed frame-slot, indirect and constant forms.
+// The concatenation of f(v) for v = from, from + step, ... up to `to`.
+std::string each(int from, int to, int step,
+                 std::string (*f)(const std::string &v, int n)) {
+  std::string s;
+  for (int v = from; step > 0 ? v <= to : v >= to; v += step)
+    s += f(std::to_string(v), v);
+  return s;
+}
+
+using str = const std::string &;
+
+// Every value of the packed constant, frame-slot and indirect forms.
 std::vector<row> packed_rows() {
+  auto word = [](str v, int) { return v + " "; };
   std::vector<row> rows;
-  std::string code, stack, memory, extra;
-  for (int n = -4; n <= 10; n++)
-    code += "CONST " + std::to_string(n) + "; ", stack += std::to_string(n) + " ";
-  rows.push_back({code, stack});
+  auto constant = [](str v, int) { return "CONST " + v + ";"; };
+  rows.push_back({each(-4, 10, 1, constant), each(-4, 10, 1, word)});
+  auto set_local = [](str v, int) {
+    return "CONST " + v + "; STLW " + v + ";";
+  };
+  auto get_local = [](str v, int) { return "LDLW " + v + ";"; };
+  rows.push_back({each(-4, -24, -4, set_local) + each(-4, -24, -4, get_local),
+                  each(-4, -24, -4, word)});
 
-  code = stack = "";
-  for (int o = -4; o >= -24; o -= 4) code += "CONST " + std::to_string(o) + "; STLW " + std::to_string(o) + "; ";
-  for (int o = -4; o >= -24; o -= 4) code += "LDLW " + std::to_string(o) + "; ", stack += std::to_string(o) + " ";
-  rows.push_back({code, stack});
+  // A stores its arguments 7 .. 1 at g through LDLW 8 .. 32, the second
+  // time after storing 108 .. 132 into them.
+  const char *const call = "CONST 1; CONST 2; CONST 3; CONST 4; CONST 5; "
+                           "CONST 6; CONST 7; IGLOBAL A; CALL 7";
+  const std::string a = "dlabel g; word 0 0 0 0 0 0 0; proc A; FRAME 0;";
+  auto to_g = [](str v, int o) {
+    return "LDLW " + v + "; STGW g+" + std::to_string(o - 8) + ";";
+  };
+  auto set_arg = [](str v, int o) {
+    return "CONST " + std::to_string(100 + o) + "; STLW " + v + ";";
+  };
+  auto set_value = [](str, int o) { return std::to_string(100 + o) + " "; };
+  rows.push_back({call, "", a + each(8, 32, 4, to_g) + "RETURN 0",
+                  "7 6 5 4 3 2 1"});
+  rows.push_back(
+      {call, "",
+       a + each(8, 32, 4, set_arg) + each(8, 32, 4, to_g) + "RETURN 0",
+       each(8, 32, 4, set_value)});
 
-  // the arguments 7 .. 1, stored through LDLW 8 .. 32 at g
-  const char *const args = "CONST 1; CONST 2; CONST 3; CONST 4; CONST 5; CONST 6; CONST 7; IGLOBAL A; CALL 7";
-  extra = "dlabel g; word 0 0 0 0 0 0 0; proc A; FRAME 0; ";
-  for (int o = 8; o <= 32; o += 4) extra += "LDLW " + std::to_string(o) + "; STGW g+" + std::to_string(o - 8) + "; ";
-  rows.push_back({args, "", extra + "RETURN 0", "7 6 5 4 3 2 1"});
-  extra = "dlabel g; word 0 0 0 0 0 0 0; proc A; FRAME 0; ";
-  memory = "";
-  for (int o = 8; o <= 32; o += 4) extra += "CONST " + std::to_string(100 + o) + "; STLW " + std::to_string(o) + "; ";
-  for (int o = 8; o <= 32; o += 4) extra += "LDLW.1 " + std::to_string(o) + "; STGW g+" + std::to_string(o - 8) + "; ", memory += std::to_string(100 + o) + " ";
-  rows.push_back({args, "", extra + "RETURN 0", memory});
-
-  code = stack = "";
-  for (int o = -16; o <= 40; o += 4) code += "DGLOBAL g+16; LDNW " + std::to_string(o) + "; ", stack += std::to_string((16 + o) / 4 + 1) + " ";
-  rows.push_back({code, stack, words15});
-
-  code = memory = "";
-  for (int o = -16; o <= 20; o += 4) code += "CONST " + std::to_string(o) + "; DGLOBAL g+16; STNW " + std::to_string(o) + "; ", memory += std::to_string(o) + " ";
-  rows.push_back({code, "", words15, memory});
+  auto load = [](str v, int) { return "DGLOBAL g+16; LDNW " + v + ";"; };
+  auto loaded = [](str, int o) {
+    return std::to_string((16 + o) / 4 + 1) + " ";
+  };
+  rows.push_back({each(-16, 40, 4, load), each(-16, 40, 4, loaded), words15});
+  auto store = [](str v, int) {
+    return "CONST " + v + "; DGLOBAL g+16; STNW " + v + ";";
+  };
+  rows.push_back(
+      {each(-16, 20, 4, store), "", words15, each(-16, 20, 4, word)});
   return rows;
 }
 
@@ -520,11 +543,13 @@ const failing_row failing_rows[] = {
     {"ERROR 4 5",
      "Runtime error: no matching type guard in with statement on line 5 in "
      "module Test\n"},
-    {"ERROR 5 12", "Runtime error: assertion failed on line 12 in module Test\n"},
+    {"ERROR 5 12",
+     "Runtime error: assertion failed on line 12 in module Test\n"},
     {"ERROR 6 7",
      "Runtime error: function failed to return a result on line 7 in "
      "module Test\n"},
-    {"ERROR 7 7", "Runtime error: unknown error code 7 on line 7 in module Test\n"},
+    {"ERROR 7 7",
+     "Runtime error: unknown error code 7 on line 7 in module Test\n"},
     {"ERROR -1 7",
      "Runtime error: unknown error code 255 on line 7 in module Test\n"},
     {"ERROR 5 0", "Runtime error: assertion failed in module Test\n"},
@@ -613,9 +638,9 @@ TEST(Instructions, EveryOpcodeIsExercised) {
   add(program(compare_code(real_compares[0], "F"), ""));
   add(program(compare_code(real_compares[0], "D"), ""));
   for (int op = mora::first_opcode; op <= mora::last_opcode; op++)
-    EXPECT_TRUE(seen.count(op)) << "opcode " << op << " ("
-                                << mora::opcode_rows[mora::row_of_opcode(op)].name
-                                << ") has no row";
+    EXPECT_TRUE(seen.count(op))
+        << "opcode " << op << " ("
+        << mora::opcode_rows[mora::row_of_opcode(op)].name << ") has no row";
 }
 
 }  // namespace

@@ -49,13 +49,14 @@
 //                          image_length
 //   truncate N             keeps only the first N bytes of the file
 
-#include "imagetext.h"
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <sys/stat.h>
+
+#include "imagetext.h"
 
 int main(int argc, char **argv) {
   if (argc != 3) {
