@@ -7,9 +7,12 @@
 #   #> status: N       the expected exit status (default 0)
 #   #> stdout: TEXT    the next expected line of standard output
 #   #> stderr: TEXT    the next expected line of standard error
-# Usage: run-case.sh RUNTIME MKIMAGE CASE
+#   #> runtime: test   run under the test runtime with the primitives of
+#                      testprims.c rather than the standard one
+# Usage: run-case.sh RUNTIME TEST-RUNTIME MKIMAGE CASE
 set -u
-runtime=$1 mkimage=$2 case=$3
+runtime=$1 test_runtime=$2 mkimage=$3 case=$4
+if grep -q '^#> runtime: test$' "$case"; then runtime=$test_runtime; fi
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 "$mkimage" "$case" "$work/image" || exit 1

@@ -34,7 +34,32 @@ image() {  # image FILE DESCRIPTION
 
 usage='Usage: tnx program [arg ...]\n'
 banner='Tarnwick Oberon-2 runtime system version 1.4p2 (gc)\n'
-image args.img 'proc Main; FRAME 0; LIB 7; RETURN 0'
+
+# A program that prints its argument count and its arguments, one a line,
+# through the standard primitives FilesInit (16), SetArgc (21), GetArg (20),
+# WriteInt (9), WriteString (14) and WriteLn (15).
+args='dlabel files; word 0 0 0; dlabel argc; word 0; bss buf 64
+proc Main
+  FRAME 1
+  DGLOBAL files+8; DGLOBAL files+4; DGLOBAL files; IGLOBAL Lib16; CALL 3
+  DGLOBAL argc; IGLOBAL Lib21; CALL 1
+  CONST 0; LDGW argc; LDGW files+4; IGLOBAL Lib9; CALL 3
+  LDGW files+4; IGLOBAL Lib15; CALL 1
+next:
+  LDLW -4; LDGW argc; JGEQ done
+  CONST 64; DGLOBAL buf; LDLW -4; IGLOBAL Lib20; CALL 3
+  CONST 64; DGLOBAL buf; LDGW files+4; IGLOBAL Lib14; CALL 3
+  LDGW files+4; IGLOBAL Lib15; CALL 1
+  LDLW -4; INC; STLW -4; JUMP next
+done:
+  RETURN 0
+proc Lib9; FRAME 0; LIB 9; RETURN 0
+proc Lib14; FRAME 0; LIB 14; RETURN 0
+proc Lib15; FRAME 0; LIB 15; RETURN 0
+proc Lib16; FRAME 0; LIB 16; RETURN 0
+proc Lib20; FRAME 0; LIB 20; RETURN 0
+proc Lib21; FRAME 0; LIB 21; RETURN 0'
+image args.img "$args"
 image halt5.img 'proc Main; FRAME 0; CONST 5; IGLOBAL H; CALL 1; RETURN 0
 proc H; FRAME 0; LIB 0; RETURN 0'
 
@@ -69,11 +94,11 @@ fi
 # The same image behind a "#!" line, behind other bytes, and appended to a
 # copy of the runtime.
 image hash.img "shebang $runtime
-proc Main; FRAME 0; LIB 7; RETURN 0"
+$args"
 check "#! image" 0 "1\nhash.img\n" "" "$runtime" hash.img
 check "#! image run directly" 0 "2\n./hash.img\nq\n" "" ./hash.img q
-image prefixed.img 'prefix 7f454c46 01 02 03
-proc Main; FRAME 0; LIB 7; RETURN 0'
+image prefixed.img "prefix 7f454c46 01 02 03
+$args"
 check "image behind other bytes" 0 "1\nprefixed.img\n" "" "$runtime" prefixed.img
 cp "$runtime" self
 cat args.img >> self

@@ -1,4 +1,5 @@
 # The program sees its own name and the arguments behind it.
+#> runtime: test
 #> args: image a -v
 #> stdout: 3
 #> stdout: image

@@ -1,4 +1,5 @@
 # The bss behind the data is zero and addressed from the data base.
+#> runtime: test
 #> stdout: 0
 #> stdout: 12
 dlabel d; word 1; dsym b

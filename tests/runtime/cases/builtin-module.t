@@ -1,5 +1,6 @@
 # Errors inside the built-in module name no module, from a check or from a
 # primitive.
+#> runtime: test
 #> status: 2
 #> stderr: Runtime error: test failure
 #> stderr: In procedure %Builtin.Fail

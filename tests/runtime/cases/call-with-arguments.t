@@ -1,5 +1,6 @@
 # A procedure called with two arguments returns their difference; the
 # caller prints it, then the entry procedure returns: status 0.
+#> runtime: test
 #> stdout: 7
 #> stdout: 2.5
 module Test 10

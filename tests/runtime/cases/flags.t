@@ -1,4 +1,5 @@
 # "--" ends the runtime's flags; -d before it is the runtime's.
+#> runtime: test
 #> args: -d -- image -d
 #> stdout: Reloc 0 1 1
 #> stdout: 2

@@ -1,5 +1,6 @@
 # HALT ends the process at once with its status; output written before it
 # is not lost.
+#> runtime: test
 #> status: 3
 #> stdout: 1
 proc PutInt; FRAME 0; LIB 1; RETURN 0

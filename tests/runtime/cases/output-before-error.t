@@ -1,4 +1,5 @@
 # Output written before a runtime error is not lost.
+#> runtime: test
 #> status: 2
 #> stdout: 1
 #> stderr: Runtime error: assertion failed on line 12

@@ -1,6 +1,7 @@
 # Each relocation code, traced under -d: 0 leaves the word, 1 reads it as a
 # little-endian integer, 2 adds the code base (0 is the first code byte), 3
 # the data base.  Six words need a map of two bytes.
+#> runtime: test
 #> args: -d -d image
 #> stdout: Reloc 0 1 225
 #> stdout: Reloc 4 0 225

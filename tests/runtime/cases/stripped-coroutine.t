@@ -1,4 +1,5 @@
 # A coroutine body that returns; without tables only the notice follows.
+#> runtime: test
 #> status: 2
 #> stderr: Runtime error: coroutine returned unexpectedly
 #> stderr: (No debugging information available)
