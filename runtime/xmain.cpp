@@ -206,13 +206,13 @@ static void check_segment(const image_file &f, const char *what,
 // Sequential reading of a name table, bounded by the trailer.
 struct table_reader {
   const image_file *f;
-  const char *what;
+  const char *what;  // "module" or "procedure"
   int64_t pos;
 };
 
 static uint32_t get_value(table_reader &r) {
   uint8_t b[4];
-  if (r.pos + 4 > r.f->end) panic("%s: %s cut off", r.f->path, r.what);
+  if (r.pos + 4 > r.f->end) panic("%s: %s table cut off", r.f->path, r.what);
   read_at(*r.f, r.pos, b, 4);
   r.pos += 4;
   return le32(b);
@@ -224,11 +224,13 @@ static char *get_string(table_reader &r) {
   if (fseeko(r.f->fp, r.pos, SEEK_SET) != 0)
     panic("%s: can't read the program image", r.f->path);
   for (;;) {
-    if (r.pos + n >= r.f->end) panic("%s: %s cut off", r.f->path, r.what);
+    if (r.pos + n >= r.f->end)
+      panic("%s: %s table cut off", r.f->path, r.what);
     int c = getc(r.f->fp);
     if (c == EOF) panic("%s: can't read the program image", r.f->path);
     if (n == (int)sizeof buf - 1 && c != '\0')
-      panic("%s: name longer than 255 bytes in the %s", r.f->path, r.what);
+      panic("%s: name longer than 255 bytes in the %s table", r.f->path,
+            r.what);
     buf[n++] = (char)c;
     if (c == '\0') break;
   }
@@ -245,7 +247,7 @@ static table_reader open_table(const image_file &f, const char *what,
                                int min_entry) {
   int64_t room = f.end - (f.start + offset);
   if (room < 0)
-    panic("%s: %s offset %u outside the image", f.path, what, offset);
+    panic("%s: %s table offset %u outside the image", f.path, what, offset);
   if ((int64_t)count * min_entry > room)
     panic("%s: %s count %u does not fit the image", f.path, what, count);
   return table_reader{&f, what, f.start + offset};
@@ -268,8 +270,9 @@ static void relocate(const uint8_t *map, uint32_t data_size) {
   }
 }
 
-static void load_modules(const image_file &f, uint32_t offset, uint32_t count) {
-  table_reader r = open_table(f, "module table", offset, count, 13);
+static void load_modules(const image_file &f, uint32_t offset,
+                         uint32_t count) {
+  table_reader r = open_table(f, "module", offset, count, 13);
   nmods = (int)count;
   modtab = (module **)alloc(4 * (size_t)nmods, 0, "modtab");
   for (int i = 0; i < nmods; i++) {
@@ -283,7 +286,7 @@ static void load_modules(const image_file &f, uint32_t offset, uint32_t count) {
 }
 
 static void load_procs(const image_file &f, uint32_t offset, uint32_t count) {
-  table_reader r = open_table(f, "procedure table", offset, count, 5);
+  table_reader r = open_table(f, "procedure", offset, count, 5);
   nprocs = (int)count;
   proctab = (proc **)alloc(4 * (size_t)nprocs, 0, "proctab");
   for (int i = 0; i < nprocs; i++) {
@@ -323,6 +326,7 @@ static void load_code(const image_file &f, const uint32_t *t) {
   if (t[T_ENTRY] >= size)
     panic("%s: entry point %u outside the code (%u bytes)", f.path,
           t[T_ENTRY], size);
+  if (size > SIZE_MAX - code_guard) panic("can't allocate %s", "imem");
   imem = (uint8_t *)alloc(size + code_guard, 1, "imem");
   read_at(f, f.start + t[T_CODE_OFFSET], imem, size);
   memset(imem + size, 0, code_guard);
@@ -338,7 +342,7 @@ static void load_data(const image_file &f, const uint32_t *t) {
   if (size % 4 != 0)
     panic("%s: data size %u is not a multiple of 4", f.path, size);
   uint32_t map_size = t[T_RELOC_SIZE];
-  if (map_size < (size + 15) / 16)
+  if (map_size < ((uint64_t)size + 15) / 16)
     panic("%s: relocation map of %u bytes too short for %u data bytes",
           f.path, map_size, size);
   check_segment(f, "data segment", t[T_DATA_OFFSET], size);
