@@ -107,8 +107,9 @@ inline int32_t floor_mod(int32_t a, int32_t b) {
   return r;
 }
 
-// Shifts use the low 5 bits of their count, as the hardware does: ASH by
-// b >= 0 goes left by b mod 32, by b < 0 right (sign-filling) by -b mod 32.
+// Shift counts outside their range use their low 5 bits, as the hardware
+// does, and so does BIT: ASH by b >= 0 goes left by b mod 32, by b < 0
+// right (sign-filling) by -b mod 32.
 inline int32_t ash(int32_t a, int32_t b) {
   if (b >= 0) return (int32_t)((uint32_t)a << (b & 31));
   return a >> ((0u - (uint32_t)b) & 31);
