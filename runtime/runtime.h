@@ -37,6 +37,10 @@ extern proc **proctab;    // procedures, in increasing code order
 // The process entry of tnx and of every custom runtime.
 int tnx_main(int argc, char **argv);
 
+// True when the file is a runtime executable with an image appended: its
+// trailer's signature is in place and it does not begin with "#!".
+bool custom_file(const char *path);
+
 // Loads the program image from an open file whose name is given for
 // messages; panics on anything that is not a well-formed image.
 void load_file(FILE *fp, const char *path);

@@ -138,9 +138,7 @@ static char *own_executable(const char *argv0) {
   return argv0 != nullptr ? find_file(argv0) : nullptr;
 }
 
-// True when the file is a runtime executable with an image appended: its
-// trailer's signature is in place and it does not begin with "#!".
-static bool custom_file(const char *path) {
+bool custom_file(const char *path) {
   FILE *fp = fopen(path, "rb");
   if (fp == nullptr) return false;
   uint8_t sig[4], head[2];
