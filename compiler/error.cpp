@@ -3,6 +3,9 @@
 // warnings and continuation lines.
 #include "error.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <deque>
 
 #include "lexer.h"
@@ -56,7 +59,9 @@ void init_errors(const std::string &file_name, std::FILE *in, lexbuf *buf) {
 }
 
 void note_line(int pos) {
-    lines.push_back({pos, line_base + static_cast<int>(lines.size()), current_file});
+    // Line numbers from a directive near the largest integer stop there.
+    int64_t line = int64_t(line_base) + int64_t(lines.size());
+    lines.push_back({pos, static_cast<int>(std::min<int64_t>(line, INT_MAX)), current_file});
 }
 
 void set_line(int line, const std::string &file_name) {

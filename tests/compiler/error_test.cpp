@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <stdexcept>
 
@@ -85,6 +86,14 @@ TEST_F(Diagnostics, LineDirectivesRenumber) {
     tn::sem_error("before", {}, at("a"));
     EXPECT_EQ(GetCapturedStderr(),
               "\"x.m\", line 101: here\n> d\n> ^\n\n\"t.m\", line 1: before\n> a\n> ^\n");
+    // Numbers from a directive near the largest integer stop there.
+    tn::set_line(INT_MAX - 1, "y.m");
+    tn::note_line(7);
+    tn::note_line(8);
+    tn::note_line(9);
+    EXPECT_EQ(tn::line_num({7, 7}), INT_MAX - 1);
+    EXPECT_EQ(tn::line_num({8, 8}), INT_MAX);
+    EXPECT_EQ(tn::line_num({9, 9}), INT_MAX);
 }
 
 TEST(Wrapping, BreaksAtTheLastBlankOrAt50) {
