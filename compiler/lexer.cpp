@@ -17,28 +17,45 @@ constexpr int window_size = 2048;  // the window at first
 constexpr int block_size = 1024;   // characters read per refill
 constexpr int max_token = 65536;   // longest token (and longest line directive)
 
-// The keyword table, also holding every identifier seen so far.
+// The keyword table, also holding every identifier seen so far.  It starts
+// with 1009 buckets and doubles whenever it holds more entries than buckets,
+// so that a lookup costs the same however many names a module declares.
 struct kw_entry {
-    std::string text;
+    std::string_view text;  // a keyword's literal, or the symbol's own text
+    unsigned hash;          // of the text
     int tok;
     oper op;     // MULOP, ADDOP, RELOP keywords
     symbol sym;  // identifiers
     kw_entry *next;
 };
-constexpr unsigned kw_buckets = 1009;
-kw_entry *kw_table[kw_buckets];  // the buckets, each a chain of entries
-bool kw_loaded = false;          // the keywords have been entered
+std::vector<kw_entry *> kw_table;  // the buckets, each a chain of entries
+size_t kw_count = 0;               // entries in the table
 
-unsigned kw_hash(const char *s, size_t n) {
+unsigned kw_hash(std::string_view s) {
     unsigned h = 0;
-    for (size_t i = 0; i < n; i++) h = h * 31 + static_cast<unsigned char>(s[i]);
-    return h % kw_buckets;
+    for (char c : s) h = h * 31 + static_cast<unsigned char>(c);
+    return h;
 }
 
-kw_entry *kw_enter(const char *s, size_t n, int tok, oper op, symbol sym) {
-    unsigned h = kw_hash(s, n);
-    kw_table[h] = new kw_entry{std::string(s, n), tok, op, sym, kw_table[h]};
-    return kw_table[h];
+void kw_grow() {
+    std::vector<kw_entry *> old(2 * kw_table.size(), nullptr);
+    old.swap(kw_table);
+    for (kw_entry *e : old) {
+        while (e) {
+            kw_entry *next = e->next;
+            kw_entry *&bucket = kw_table[e->hash % kw_table.size()];
+            e->next = bucket;
+            bucket = e;
+            e = next;
+        }
+    }
+}
+
+kw_entry *kw_enter(std::string_view text, unsigned hash, int tok, oper op, symbol sym) {
+    if (++kw_count > kw_table.size()) kw_grow();
+    kw_entry *&bucket = kw_table[hash % kw_table.size()];
+    bucket = new kw_entry{text, hash, tok, op, sym, bucket};
+    return bucket;
 }
 
 void load_keywords() {
@@ -65,15 +82,17 @@ void load_keywords() {
         {"VAR", T_VAR, oper::PLUS},         {"WHILE", T_WHILE, oper::PLUS},
         {"WITH", T_WITH, oper::PLUS},       {"IN", T_RELOP, oper::IN},
     };
-    for (auto &k : keywords) kw_enter(k.text, std::strlen(k.text), k.tok, k.op, nullptr);
-    kw_loaded = true;
+    kw_table.assign(1009, nullptr);
+    for (auto &k : keywords) kw_enter(k.text, kw_hash(k.text), k.tok, k.op, nullptr);
 }
 
 // The keyword or identifier spelt by s[0..n).
-kw_entry *kw_lookup(const char *s, size_t n) {
-    for (kw_entry *e = kw_table[kw_hash(s, n)]; e; e = e->next)
-        if (e->text.size() == n && std::memcmp(e->text.data(), s, n) == 0) return e;
-    return kw_enter(s, n, T_IDENT, oper::PLUS, intern(std::string_view(s, n)));
+kw_entry *kw_lookup(std::string_view text) {
+    unsigned h = kw_hash(text);
+    for (kw_entry *e = kw_table[h % kw_table.size()]; e; e = e->next)
+        if (e->hash == h && e->text == text) return e;
+    symbol sym = intern(text);
+    return kw_enter(name_of(sym), h, T_IDENT, oper::PLUS, sym);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -104,10 +123,10 @@ void refill(lexbuf *lb, const char *what) {
         lb->lim -= lb->start;
         lb->start = 0;
     }
-    if (lb->lim + block_size > static_cast<int>(lb->win.size())) {
-        if (lb->lim >= max_token) too_long(lb, what);
-        lb->win.resize(lb->win.size() * 2);
-    }
+    // Everything left in the window has been read as part of the current
+    // token, which needs still more: past the limit it is too long.
+    if (lb->lim > max_token) too_long(lb, what);
+    if (lb->lim + block_size > static_cast<int>(lb->win.size())) lb->win.resize(lb->win.size() * 2);
     size_t n = 0;
     if (!lb->at_eof) n = std::fread(lb->win.data() + lb->lim, 1, block_size, lb->in);
     if (n == 0) {
@@ -134,6 +153,7 @@ char peek(lexbuf *lb, int k, const char *what = "token") {
 
 // Takes the n characters from the token start as token tok.
 int accept(lexbuf *lb, int n, int tok) {
+    if (n > max_token) too_long(lb, tok == T_STRING ? "string" : "token");
     set_token(lb, n);
     lb->start += n;
     return tok;
@@ -234,11 +254,16 @@ void comment(lexbuf *lb) {
 // A "#line" directive of n characters, its newline included: renumbers the
 // following lines when it names a line and a file.
 void line_directive(lexbuf *lb, int n) {
-    set_token(lb, n - 1);
+    if (n - 1 > max_token) too_long(lb, "line directive");
+    // The directive's text ends before its newline (and the carriage return
+    // in front of it, in a file with CRLF line ends).
+    int len = n - 1;
+    if (len > 0 && lb->win[lb->start + len - 1] == '\r') len--;
+    set_token(lb, len);
     std::vector<std::string> words;
     std::string w;
     for (char c : lb->text + "\n") {
-        if (c == ' ' || c == '\t' || c == '\n') {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             if (!w.empty()) words.push_back(w);
             w.clear();
         } else {
@@ -318,7 +343,7 @@ int punctuation(lexbuf *lb, char c) {
 }  // namespace
 
 lexbuf *make_lexbuf(std::FILE *in) {
-    if (!kw_loaded) load_keywords();
+    if (kw_table.empty()) load_keywords();
     lexbuf *lb = new lexbuf;
     lb->in = in;
     lb->win.resize(window_size);
@@ -341,7 +366,7 @@ int token(lexbuf *lb) {
         } else if (is_letter(c)) {
             int n = 1;
             while (is_letter(peek(lb, n)) || is_digit(peek(lb, n))) n++;
-            kw_entry *e = kw_lookup(&lb->win[lb->start], n);
+            kw_entry *e = kw_lookup(std::string_view(&lb->win[lb->start], n));
             if (e->tok == T_IDENT)
                 lb->val.sym = e->sym;
             else

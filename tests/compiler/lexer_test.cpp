@@ -115,9 +115,34 @@ TEST(Lexer, ErrorsThatStop) {
               "\"t.m\", line 1: token too long (more than 65536 characters)");
 }
 
-TEST(Lexer, LongTokensWithinTheLimit) {
-    std::string s(5000, 's');
-    EXPECT_EQ(lex("'" + s + "' .").tokens, "STRING=<" + s + ">");
+TEST(Lexer, LongTokensUpToTheLimit) {
+    // The limit is 65536 characters, quotes included, wherever the token
+    // falls in the blocks read.
+    struct {
+        std::string token;
+        bool accepted;
+    } cases[] = {
+        {"'" + std::string(65534, 's') + "'", true},
+        {"'" + std::string(65535, 's') + "'", false},
+        {std::string(65536, 'i'), true},
+        {std::string(65537, 'i'), false},
+        {"  " + std::string(65537, 'i'), false},
+    };
+    for (auto &c : cases) {
+        std::string err;
+        lexed r = lex(c.token + " .", &err);
+        EXPECT_EQ(r.status, c.accepted ? -1 : 1) << c.token.size();
+        if (!c.accepted) {
+            EXPECT_NE(err.find("too long (more than 65536 characters)"), err.npos);
+        }
+    }
+}
+
+TEST(Lexer, KeywordsSurviveTheGrowthOfTheNameTable) {
+    std::string text;
+    for (int i = 0; i < 5000; i++) text += "x" + std::to_string(i) + " ";
+    lexed r = lex(text + "BEGIN x7 DIV .");
+    EXPECT_EQ(r.tokens.substr(r.tokens.rfind("IDENT=x4999")), "IDENT=x4999 BEGIN IDENT=x7 MULOP=DIV");
 }
 
 TEST(Lexer, LinesStringsAndDirectives) {
@@ -130,6 +155,12 @@ TEST(Lexer, LinesStringsAndDirectives) {
               "\n\"x.m\", line 103: please use # for inequality\n> <>\n> ^^\n"
               "\n\"x.m\", line 104: line number expected in #line directive, found 'x'\n"
               "> #line x \"y.m\"\n> ^^^^^^^^^^^^^\n");
+    // With CRLF line ends the carriage return belongs to neither word.
+    lex("#line 200 \"z.m\"\r\n<>\r\n#line q \"z.m\"\r\n.", &err);
+    EXPECT_EQ(err,
+              "\"z.m\", line 200: please use # for inequality\n> <>\n> ^^\n"
+              "\n\"z.m\", line 201: line number expected in #line directive, found 'q'\n"
+              "> #line q \"z.m\"\n> ^^^^^^^^^^^^^\n");
     EXPECT_EQ(lex("#line .").tokens, "RELOP=# IDENT=line");
 }
 
