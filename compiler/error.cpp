@@ -194,6 +194,11 @@ void internal_error(const std::string &msg) { throw internal_failure(msg); }
 
 void stop(int status) { throw stop_compilation{status}; }
 
+void source_failure(const std::string &reason) {
+    tn::fprintf(stderr, "$: $\n", {source_name, reason});
+    stop(1);
+}
+
 static void internal_report(const std::string &msg) {
     std::fflush(stdout);
     tn::fprintf(stderr, "*** Internal compiler error: $\n", {msg});

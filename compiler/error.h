@@ -73,6 +73,10 @@ struct internal_failure : std::runtime_error {
 };
 [[noreturn]] void internal_error(const std::string &msg);
 
+// Ends the compilation with status 1 because the source file cannot be read
+// on: its name and the reason, like a file that cannot be opened.
+[[noreturn]] void source_failure(const std::string &reason);
+
 // Ends the compilation at once with the given exit status (after a message
 // that has already been reported, such as an end of file in a comment).
 struct stop_compilation {

@@ -130,19 +130,14 @@ void refill(lexbuf *lb, const char *what) {
     size_t n = 0;
     if (!lb->at_eof) n = std::fread(lb->win.data() + lb->lim, 1, block_size, lb->in);
     if (n == 0) {
-        if (std::ferror(lb->in)) {
-            tn::fprintf(stderr, "read error: $\n", {std::strerror(errno)});
-            stop(1);
-        }
+        if (std::ferror(lb->in)) source_failure(std::strerror(errno));
         lb->at_eof = true;
         lb->win[lb->lim++] = '\0';
     } else {
         lb->lim += static_cast<int>(n);
     }
-    if (lb->base + lb->lim >= INT_MAX) {
-        tn::fprintf(stderr, "source file too large (more than $ bytes)\n", {INT_MAX});
-        stop(1);
-    }
+    if (lb->base + lb->lim >= INT_MAX)
+        source_failure("file too large (2 GiB or more)");
 }
 
 // The character k places after the start of the current token.

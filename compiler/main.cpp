@@ -37,8 +37,8 @@ bool parse_int(const char *s, int &n) {
     return true;
 }
 
-command_line read_options(int argc, char **argv) {
-    const char *prog = argc > 0 ? argv[0] : "(?)";
+// `prog` is the program name for the messages.
+command_line read_options(const char *prog, int argc, char **argv) {
     command_line cl;
     std::vector<std::string> files;
     for (int i = 1; i < argc; i++) {
@@ -107,16 +107,26 @@ int compile(const std::string &file) {
     return 0;
 }
 
+// Flushes both streams before the exit; output that could not be written
+// turns success into failure.
+int finish(const char *prog, int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        tn::fprintf(stderr, "$: error writing standard output\n", {prog});
+        if (status == 0) status = 1;
+    }
+    std::fflush(stderr);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-    command_line cl = read_options(argc, argv);
+    const char *prog = argc > 0 ? argv[0] : "(?)";  // the first word of the command line
+    command_line cl = read_options(prog, argc, argv);
     int status = cl.status;
     if (status < 0) {
         yytrace = settings.debug_level > 3;
         status = run_guarded([&] { return compile(cl.file); });
     }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    return status;
+    return finish(prog, status);
 }

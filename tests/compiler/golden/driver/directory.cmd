@@ -1,0 +1,1 @@
+files/Dir.m

@@ -1,0 +1,1 @@
+-d 4 files/Inner.m >/dev/full
