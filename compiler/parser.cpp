@@ -24,6 +24,9 @@ module *parse(lexbuf *lb) {
     source = lb;
     yystype result{};
     if (!yyparse(parser_tables, parser_action, next_token, result)) return nullptr;
+    location deep = too_deep(result.m, max_nesting);
+    if (!is_no_loc(deep))
+        sem_error("this is nested too deeply (more than $ levels)", {max_nesting}, deep);
     return result.m;
 }
 

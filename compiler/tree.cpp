@@ -289,6 +289,114 @@ printer p_import(const import &i) {
 
 }  // namespace
 
+namespace {
+
+// The nodes still to be visited by too_deep, each with its level.
+class nesting_walk {
+public:
+    location run(const block *b, int limit) {
+        add_block(b, 1);
+        while (!todo.empty()) {
+            item it = todo.back();
+            todo.pop_back();
+            if (it.level > limit) return it.loc;
+            visit(it);
+        }
+        return no_loc;
+    }
+
+private:
+    enum kind { EXPR, STMT, TYPE, DECL };
+    struct item {
+        kind k;
+        const void *node;
+        int level;
+        location loc;
+    };
+    std::vector<item> todo;
+
+    void add(const expr *e, int level) {
+        if (e) todo.push_back({EXPR, e, level, e->e_loc});
+    }
+    void add(const type_expr *t, int level) {
+        if (t) todo.push_back({TYPE, t, level, t->loc});
+    }
+    void add(const stmt_list *ss, int level) {
+        if (ss)
+            for (const stmt *s : *ss) todo.push_back({STMT, s, level, s->loc});
+    }
+    void add(const decl_list *ds, int level) {
+        if (ds)
+            for (const decl *d : *ds) todo.push_back({DECL, d, level, d->loc});
+    }
+    void add(const element_list *els, int level) {
+        if (els)
+            for (const element &el : *els) {
+                add(el.lo, level);
+                add(el.hi, level);
+            }
+    }
+    void add_block(const block *b, int level) {
+        if (!b) return;
+        add(b->decls, level);
+        add(b->body, level);
+    }
+
+    void visit(const item &it) {
+        int in = it.level + 1;
+        switch (it.k) {
+        case EXPR: {
+            const expr *e = static_cast<const expr *>(it.node);
+            add(e->x, in);
+            add(e->y, in);
+            if (e->args)
+                for (const expr *a : *e->args) add(a, in);
+            add(e->elems, in);
+            break;
+        }
+        case STMT: visit_stmt(static_cast<const stmt *>(it.node), in); break;
+        case TYPE: {
+            const type_expr *t = static_cast<const type_expr *>(it.node);
+            add(t->elem, in);
+            add(t->length, in);
+            add(t->fields, in);
+            if (t->head) add(t->head->formals, in);
+            break;
+        }
+        case DECL: {
+            const decl *d = static_cast<const decl *>(it.node);
+            add(d->value, in);
+            add(d->texpr, in);
+            if (d->head) add(d->head->formals, in);
+            add_block(d->body, in);
+            break;
+        }
+        }
+    }
+
+    void visit_stmt(const stmt *s, int in) {
+        for (const expr *e : {s->target, s->value, s->limit, s->step}) add(e, in);
+        add(s->body, in);
+        add(s->else_part, in);
+        if (s->if_arms)
+            for (const if_arm &a : *s->if_arms) {
+                add(a.cond, in);
+                add(a.body, in);
+            }
+        if (s->case_arms)
+            for (const case_arm &a : *s->case_arms) {
+                add(a.labels, in);
+                add(a.body, in);
+            }
+        if (s->branches)
+            for (const with_branch &b : *s->branches) add(b.body, in);
+    }
+};
+
+}  // namespace
+
+location too_deep(const module *m, int limit) { return nesting_walk().run(m->body, limit); }
+
 void dump_module(std::FILE *f, const module *m) {
     depth = 0;
     tn::fprintf(f, "(MODULE $ (IMPORTS$) $)\n",

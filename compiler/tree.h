@@ -209,6 +209,15 @@ expr *make_real_literal(double value, bool is_long, location loc);
 void dump_module(std::FILE *f, const module *m);
 void dump_expr(std::FILE *f, const expr *e);
 
+// The phases after the parser walk the tree recursively; a tree nested more
+// deeply than this is refused by the parser, so that they cannot run out of
+// stack.  Each expression, statement, type expression and declaration inside
+// another is one level deeper; those of the module's block are at level 1.
+constexpr int max_nesting = 1000;
+// The location of the first node found nested more than `limit` levels deep,
+// or no_loc when there is none.  The walk itself does not recurse.
+location too_deep(const module *m, int limit);
+
 // The internal failure that carries an expression, printed before the message.
 [[noreturn]] void tree_failure(const std::string &msg, const expr *e);
 
