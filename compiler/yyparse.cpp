@@ -180,10 +180,9 @@ bool yyparse(const parse_tables &t, action_fn act, token_fn next, yystype &resul
 }
 
 std::string rule_text(const parse_tables &t, int n) {
-    std::string text = t.tname[t.r1[n]];
-    text += ":";
+    std::string text;
     for (int i = t.prhs[n]; t.rhs[i] >= 0; i++) {
-        text += ' ';
+        if (!text.empty()) text += ' ';
         text += t.tname[t.rhs[i]];
     }
     return text;

@@ -41,7 +41,8 @@ extern bool yytrace;  // print the engine's actions on standard output
 [[nodiscard]] bool yyparse(const parse_tables &t, action_fn act, token_fn next, yystype &result);
 
 // The text of rule n (numbered as in the tables, one above the grammar's
-// own numbers): its left-hand side, ":" and the symbols of its right.
+// own numbers): the symbols of its right-hand side, separated by blanks, as
+// the grammar writes the rule ("IMPORT imports semi"; empty for an empty rule).
 std::string rule_text(const parse_tables &t, int n);
 
 }  // namespace tn
