@@ -169,10 +169,21 @@ stmt *with_stmt(std::vector<with_branch> *branches, stmt_list *else_part, locati
     return s;
 }
 
+namespace {
+
+// The DECIMAL node becomes the LITERAL of its digits, read after `sign`;
+// the digits are not needed any more.
+void decimal_value(expr *e, const char *sign) {
+    const std::string *digits = e->text;
+    to_int_literal(e, i32_from_text(sign + *digits));
+    delete digits;
+}
+
+}  // namespace
+
 // A decimal numeral becomes an integer constant when it is used as an operand.
-// The DECIMAL node itself becomes the LITERAL.
 expr *operand(expr *e) {
-    if (e->kind == expr_kind::DECIMAL) to_int_literal(e, i32_from_text(e->text));
+    if (e->kind == expr_kind::DECIMAL) decimal_value(e, "");
     return e;
 }
 
@@ -180,7 +191,7 @@ expr *operand(expr *e) {
 // number, so that the smallest integer can be written.
 expr *negation(expr *e, location loc) {
     if (e->kind != expr_kind::DECIMAL) return monop(oper::UMINUS, e, loc);
-    to_int_literal(e, i32_from_text("-" + e->text));
+    decimal_value(e, "-");
     e->e_loc = loc;
     return e;
 }
@@ -209,14 +220,13 @@ expr *type_test(expr *x, name *t, location loc) {
 
 expr *decimal(std::string *digits, location loc) {
     expr *e = make_expr(expr_kind::DECIMAL, loc);
-    e->text = std::move(*digits);
-    delete digits;
+    e->text = digits;
     return e;
 }
 
 expr *string_expr(std::string *text, location loc) {
     expr *e = make_expr(expr_kind::STRING, loc);
-    e->text = string_label(*text);
+    e->text = &string_label(*text);
     e->length = static_cast<int>(text->size());
     delete text;
     return e;

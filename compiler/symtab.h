@@ -5,6 +5,7 @@
 // live in dict.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,7 +51,7 @@ const std::vector<std::pair<std::string, std::string>> &string_pool();
 
 // The operators shared by the lexer, the tree, the checker and the code
 // generator, in this order.  UPLUS and IN never reach an instruction.
-enum class oper {
+enum class oper : uint8_t {
     PLUS, MINUS, TIMES, OVER, DIV, MOD, EQ, UMINUS, UPLUS, LT, GT, LEQ, GEQ,
     NEQ, AND, OR, NOT, PLUSA, ABS, ASH, IN, BITAND, BITOR, BITNOT, BITXOR,
     BITSUB, INC, DEC, BIT, LSH, RSH

@@ -6,19 +6,21 @@
 
 namespace tn {
 
-void *tree_alloc(size_t size) {
+void *tree_alloc(size_t size, size_t align) {
     constexpr size_t block_size = 1 << 20;
     static char *next = nullptr;  // the free part of the current block
     static size_t left = 0;       // its size
-    size = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-    if (size > left) {
+    size_t skip = -reinterpret_cast<uintptr_t>(next) & (align - 1);
+    if (skip + size > left) {
+        // A new block comes from operator new, aligned for any node.
         size_t n = size > block_size ? size : block_size;
         next = static_cast<char *>(::operator new(n));
         left = n;
+        skip = 0;
     }
-    void *p = next;
-    next += size;
-    left -= size;
+    void *p = next + skip;
+    next += skip + size;
+    left -= skip + size;
     return p;
 }
 
@@ -58,7 +60,7 @@ void to_int_literal(expr *e, int32_t value) {
     e->kind = expr_kind::LITERAL;
     e->value = int_value(value);
     e->lit_type = numeric_type;
-    e->text.clear();
+    e->text = nullptr;
 }
 
 expr *make_char_literal(int code, location loc) {
@@ -125,8 +127,8 @@ void dump_expr_to(out &o, const expr *e) {
     case expr_kind::SUB: o("(SUB $ $)", {p_expr(e->x), p_expr(e->y)}); break;
     case expr_kind::SELECT: o("(SELECT $ $)", {p_expr(e->x), p_name(e->nm)}); break;
     case expr_kind::LITERAL: o.put(value_text(e->value)); break;
-    case expr_kind::DECIMAL: o("<$>", {e->text}); break;
-    case expr_kind::STRING: o("(STRING $ $)", {e->text, e->length}); break;
+    case expr_kind::DECIMAL: o("<$>", {*e->text}); break;
+    case expr_kind::STRING: o("(STRING $ $)", {*e->text, e->length}); break;
     case expr_kind::NIL: o.put("(NIL)"); break;
     case expr_kind::CALL: o("(CALL $$)", {p_expr(e->x), each(e->args, p_expr)}); break;
     case expr_kind::METHCALL:

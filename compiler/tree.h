@@ -47,7 +47,7 @@ struct element {
 };
 using element_list = std::vector<element>;
 
-enum class expr_kind {
+enum class expr_kind : uint8_t {
     NAME, DEREF, SUB, SELECT, LITERAL, DECIMAL, STRING, NIL, CALL, METHCALL,
     CONVERT, MONOP, BINOP, SET, CAST, TYPETEST
 };
@@ -60,19 +60,21 @@ enum class expr_kind {
 //   CALL: x(args)                  METHCALL: x.nm(args)
 //   MONOP: op x                    BINOP: x op y
 //   SET: elems                     CAST, TYPETEST: x and the type name nm
+// The fields are ordered to leave no padding: a large module has millions
+// of expressions.
 struct expr {
     expr_kind kind;
+    oper op = oper::PLUS;
+    int length = 0;
     location e_loc;
     type *e_type = err_type;  // the expression's type, set by the checker
-    oper op = oper::PLUS;
     expr *x = nullptr, *y = nullptr;
     name *nm = nullptr;
     expr_list *args = nullptr;
     element_list *elems = nullptr;
     const_value value;
     type *lit_type = nullptr;
-    std::string text;
-    int length = 0;
+    const std::string *text = nullptr;  // lives as long as the tree
 };
 
 struct if_arm {
@@ -89,7 +91,7 @@ struct with_branch {
     stmt_list *body;
 };
 
-enum class stmt_kind {
+enum class stmt_kind : uint8_t {
     ASSIGN, PCALL, RETURN, IF, CASE, WHILE, REPEAT, LOOP, EXIT, FOR, WITH, ERRSTMT
 };
 
@@ -105,6 +107,7 @@ enum class stmt_kind {
 // An absent ELSE part is nullptr; an empty one is an empty list.
 struct stmt {
     stmt_kind kind;
+    int limit_temp = 0;  // slot of a non-constant FOR limit, set by the checker
     location loc;
     expr *target = nullptr, *value = nullptr, *limit = nullptr, *step = nullptr;
     stmt_list *body = nullptr;
@@ -112,7 +115,6 @@ struct stmt {
     std::vector<if_arm> *if_arms = nullptr;
     std::vector<case_arm> *case_arms = nullptr;
     std::vector<with_branch> *branches = nullptr;
-    int limit_temp = 0;  // slot of a non-constant FOR limit, set by the checker
 };
 
 // The formal parameters and result of a procedure or procedure type.
@@ -121,7 +123,7 @@ struct heading {
     name *result;  // nullptr for a proper procedure
 };
 
-enum class texpr_kind { TYPENAME, POINTER, ARRAY, FLEX, RECORD, PROC };
+enum class texpr_kind : uint8_t { TYPENAME, POINTER, ARRAY, FLEX, RECORD, PROC };
 
 // A type expression.  Fields by kind:
 //   TYPENAME: nm                   POINTER, FLEX: elem (the base)
@@ -145,7 +147,7 @@ struct block {
     int frame_size = 0;  // set by the checker
 };
 
-enum class decl_kind { CONST, VARDECL, TYPE, PROCDECL, LIBPROC, DUMMY };
+enum class decl_kind : uint8_t { CONST, VARDECL, TYPE, PROCDECL, LIBPROC, DUMMY };
 
 // A declaration.  Fields by kind:
 //   CONST: id = value              TYPE: id = texpr
@@ -154,15 +156,15 @@ enum class decl_kind { CONST, VARDECL, TYPE, PROCDECL, LIBPROC, DUMMY };
 //   LIBPROC: nm, mark, head, prim (the primitive's name)
 struct decl {
     decl_kind kind;
+    bool is_method = false;
+    def_kind vkind = def_kind::VAR;  // VAR, CPARAM, VPARAM or FIELD
     location loc;
+    export_mark mark = export_mark::NONE;
     defid *id = nullptr;
     expr *value = nullptr;
-    def_kind vkind = def_kind::VAR;  // VAR, CPARAM, VPARAM or FIELD
     std::vector<defid *> *ids = nullptr;
     type_expr *texpr = nullptr;
-    bool is_method = false;
     name *nm = nullptr;
-    export_mark mark = export_mark::NONE;
     heading *head = nullptr;
     block *body = nullptr;
     std::string prim;
@@ -183,10 +185,10 @@ struct module {
 
 // Tree nodes live for the whole compilation: they are carved out of large
 // blocks, which are never freed.
-void *tree_alloc(size_t size);
+void *tree_alloc(size_t size, size_t align);
 template <typename T, typename... A>
 T *new_node(A &&...a) {
-    return new (tree_alloc(sizeof(T))) T{std::forward<A>(a)...};
+    return new (tree_alloc(sizeof(T), alignof(T))) T{std::forward<A>(a)...};
 }
 
 // Constructors used by the parser.
