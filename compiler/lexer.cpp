@@ -159,34 +159,29 @@ int accept_op(lexbuf *lb, int n, int tok, oper op) {
     return accept(lb, n, tok);
 }
 
-// A numeral: decimal, hexadecimal (H), character code (X) or real.
-int number(lexbuf *lb) {
-    int hex = 0, dec = 0;
-    while (is_hex(peek(lb, hex))) hex++;
-    while (is_digit(peek(lb, dec))) dec++;
-    char after = peek(lb, hex);
-    if (after == 'H' || after == 'X') {
-        uint32_t v = 0;
-        for (int i = 0; i < hex; i++) {
-            char c = lb->win[lb->start + i];
-            v = v * 16 + static_cast<uint32_t>(is_digit(c) ? c - '0' : c - 'A' + 10);
-        }
-        if (after == 'H') {
-            lb->val.num = static_cast<int32_t>(v);
-            return accept(lb, hex + 1, T_NUMBER);
-        }
-        int tok = accept(lb, hex + 1, T_CHAR);
-        lb->val.ch = static_cast<int>(v & 0xFF);
-        int lead = 0;
-        while (lead < hex && lb->text[lead] == '0') lead++;
-        if (hex - lead > 2) syn_error("character code $ is out of range (at most 0FFX)", {lb->text});
-        return tok;
+// A hexadecimal integer (suffix H) or character code (suffix X) of n hex
+// digits.
+int hex_number(lexbuf *lb, int n, char suffix) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; i++) {
+        char c = lb->win[lb->start + i];
+        v = v * 16 + static_cast<uint32_t>(is_digit(c) ? c - '0' : c - 'A' + 10);
     }
-    if (peek(lb, dec) != '.' || peek(lb, dec + 1) == '.') {
-        lb->val.text = new std::string(&lb->win[lb->start], dec);
-        return accept(lb, dec, T_DECIMAL);
+    if (suffix == 'H') {
+        lb->val.num = static_cast<int32_t>(v);
+        return accept(lb, n + 1, T_NUMBER);
     }
-    int n = dec + 1;
+    int tok = accept(lb, n + 1, T_CHAR);
+    lb->val.ch = static_cast<int>(v & 0xFF);
+    int lead = 0;
+    while (lead < n && lb->text[lead] == '0') lead++;
+    if (n - lead > 2) syn_error("character code $ is out of range (at most 0FFX)", {lb->text});
+    return tok;
+}
+
+// A real whose first n characters are digits and the point: the fraction,
+// then an exponent with E (FLOCON) or D (DBLCON) if one follows.
+int real_number(lexbuf *lb, int n) {
     while (is_digit(peek(lb, n))) n++;
     int tok = T_FLOCON;
     char e = peek(lb, n);
@@ -204,6 +199,18 @@ int number(lexbuf *lb) {
         if (c == 'D') c = 'E';
     lb->val.real = std::strtod(text.c_str(), nullptr);
     return accept(lb, n, tok);
+}
+
+// A numeral: decimal, hexadecimal (H), character code (X) or real.
+int number(lexbuf *lb) {
+    int hex = 0, dec = 0;
+    while (is_hex(peek(lb, hex))) hex++;
+    while (is_digit(peek(lb, dec))) dec++;
+    char after = peek(lb, hex);
+    if (after == 'H' || after == 'X') return hex_number(lb, hex, after);
+    if (peek(lb, dec) == '.' && peek(lb, dec + 1) != '.') return real_number(lb, dec + 1);
+    lb->val.text = new std::string(&lb->win[lb->start], dec);
+    return accept(lb, dec, T_DECIMAL);
 }
 
 // A string literal between quotes q; a quote without its partner is BADTOK.
