@@ -73,8 +73,8 @@ struct internal_failure : std::runtime_error {
 };
 [[noreturn]] void internal_error(const std::string &msg);
 
-// Ends the compilation with status 1 because the source file cannot be read
-// on: its name and the reason, like a file that cannot be opened.
+// Ends the compilation with status 1 because reading the source file failed:
+// prints its name and the reason, as for a file that cannot be opened.
 [[noreturn]] void source_failure(const std::string &reason);
 
 // Ends the compilation at once with the given exit status (after a message

@@ -86,7 +86,7 @@ void load_keywords() {
     for (auto &k : keywords) kw_enter(k.text, kw_hash(k.text), k.tok, k.op, nullptr);
 }
 
-// The keyword or identifier spelt by s[0..n).
+// The keyword or identifier spelt by `text`; a new identifier is interned.
 kw_entry *kw_lookup(std::string_view text) {
     unsigned h = kw_hash(text);
     for (kw_entry *e = kw_table[h % kw_table.size()]; e; e = e->next)
