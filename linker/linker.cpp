@@ -70,6 +70,7 @@ int64_t start;         // position of the image start (behind a "#!" line)
 // --- output -----------------------------------------------------------
 
 void write_bytes(const void *p, size_t n) {
+  if (n == 0) return;  // an empty module has no code buffer yet
   fwrite(p, 1, n, binfp);
   outpos += int64_t(n);
 }
