@@ -110,11 +110,13 @@ int32_t find_module(const char *name) {
   return it == module_index.end() ? -1 : it->second;
 }
 
-// The operand count of a scanned line, checked as the later passes do.
-void check_count(const char *keyword) {
-  int need = int(strlen(find_template(keyword)->pattern));
-  if (nwords - 1 != need)
-    panic("%s needs %d operands, got %d", keyword, need, nwords - 1);
+// The scan reads only the first operand of MODULE, IMPORT and LIB, so it
+// stops only when that one is missing; any other wrong count is reported
+// by the data pass, in line order with the other faults it finds.
+void need_operand(const char *keyword) {
+  if (nwords < 2)
+    panic("%s needs %d operands, got %d", keyword,
+          int(strlen(find_template(keyword)->pattern)), nwords - 1);
 }
 
 void add_module(const char *name, bool lib) {
@@ -125,7 +127,7 @@ void add_module(const char *name, bool lib) {
 }
 
 void scan_module(bool lib) {
-  check_count("MODULE");
+  need_operand("MODULE");
   int32_t k = find_module(words[1]);
   if (k >= 0 && module[k].lib)
     error("%s has same name as a library module", words[1]);
@@ -135,7 +137,7 @@ void scan_module(bool lib) {
 }
 
 void scan_import() {
-  check_count("IMPORT");
+  need_operand("IMPORT");
   if (nmodules == 0) panic("IMPORT %s outside a module", words[1]);
   int32_t k = find_module(words[1]);
   if (k < 0) {
@@ -156,7 +158,7 @@ void scanfile(FILE *fp, bool lib) {
     } else if (strcmp(words[0], "IMPORT") == 0) {
       scan_import();
     } else if (strcmp(words[0], "LIB") == 0) {
-      check_count("LIB");
+      need_operand("LIB");
       if (!custom) make_prim(words[1]);
     }
   }

@@ -10,11 +10,41 @@ MODEND
 MODULE M 0
 CONST
 MODEND
-!== the scan checks the operands of MODULE
+!== the scan stops at a MODULE line without its name
+! status: 2
+! stderr: Panic: MODULE needs 2 operands, got 0
+! nooutput
+MODULE
+!== the scan stops at an IMPORT line without its name
+! status: 2
+! stderr: Panic: IMPORT needs 1 operands, got 0
+! nooutput
+MODULE M 0
+IMPORT
+!== other wrong counts of scanned lines are found by the data pass, in line order
+! status: 2
+! stderr: Panic: CONST needs 1 operands, got 0
+! partial:
+MODULE A 0
+CONST
+MODEND
+MODULE B
+IMPORT A B
+LIB P Q
+MODEND
+!== a MODULE line without its line count
 ! status: 2
 ! stderr: Panic: MODULE needs 2 operands, got 1
-! nooutput
+! partial:
 MODULE M
+MODEND
+!== the scan's errors come first and stop the link before the data pass
+! status: 1
+! stderr: Error: B imports A -- please load it first
+! nooutput
+MODULE B 0 extra
+IMPORT A
+LIB P Q
 MODEND
 !== the scan checks the operands of LIB
 ! status: 2
