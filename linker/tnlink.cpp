@@ -99,7 +99,7 @@ bool read_line(reader &r) {
   if (i == n || line[i] == '\n' || line[i] == '!') return true;
   if (line[n - 1] != '\n') panic("line too long");
   if (memchr(line, '\0', n) != nullptr) panic("NUL character in line");
-  split_line();
+  split_line(line);
   return true;
 }
 
@@ -208,16 +208,18 @@ void dofiles(void (*per_file)(FILE *, bool)) {
 
 // --- generated main module ---------------------------------------------
 
-// Formats one line and assembles it like a line read from a file.
+// Formats one line and assembles it like a line read from a file.  The
+// line may be longer than an input line: "IGLOBAL " and a body name made
+// of a module name from a line of its own and ".%main".
 void gen(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void gen(const char *fmt, ...) {
+  static char text[2 * max_line];
   va_list ap;
   va_start(ap, fmt);
-  int n = vsnprintf(line, max_line - 1, fmt, ap);
+  int n = vsnprintf(text, sizeof text, fmt, ap);
   va_end(ap);
-  if (n < 0 || n >= max_line - 2) panic("line too long");
-  strcpy(line + n, "\n");
-  split_line();
+  if (n < 0 || size_t(n) >= sizeof text) panic("line too long");
+  split_line(text);
   put_inst(words[0], words + 1, nwords - 1);
 }
 
@@ -299,9 +301,9 @@ void check_output_path() {
 
 // --- services for the other units -----------------------------------------
 
-void split_line() {
+void split_line(char *text) {
   nwords = 0;
-  char *p = line;
+  char *p = text;
   for (;;) {
     while (is_space(*p)) *p++ = '\0';
     if (*p == '\0') return;

@@ -27,8 +27,9 @@ inline bool is_space(char c) {
          c == '\r';
 }
 
-// Splits `line` into `words` at white space; "too many words" past 16.
-void split_line();
+// Splits a line (`line`, or a generated one) into `words` at white space;
+// "too many words" past 16.
+void split_line(char *text);
 
 // "Error: " and the message on standard error; the linker goes on.
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
