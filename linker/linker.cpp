@@ -9,8 +9,11 @@
 #include "linker/template.h"
 #include "linker/tnlink.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 int phase;     // 1 data pass, 2 code pass, 3 image written
 int32_t iloc;  // code address where the current module starts
@@ -230,10 +233,9 @@ int64_t displacement(const inst &in, const templ *t, int32_t index) {
 
 // True when the instruction's last operand fits template t.
 bool match(const inst &in, const templ *t) {
-  int last = int(strlen(t->pattern)) - 1;
-  if (last < 0) return true;
-  int32_t v = in.op[last];
-  switch (t->pattern[last]) {
+  if (t->nops == 0) return true;
+  int32_t v = in.op[t->nops - 1];
+  switch (last_letter(t)) {
   case 'N':
     return t->lo <= v && v <= t->hi && (int64_t(v) - t->lo) % t->step == 0;
   case '1': return fits(v, 8);
@@ -242,7 +244,7 @@ bool match(const inst &in, const templ *t) {
   case 'R': return fits(int32_t(displacement(in, t, v)), 16);
   case 'S': return fits(int32_t(displacement(in, t, v)), 8);
   case 'X': return fits(get_global(in.sym), 16);
-  default: panic("bad template %c", t->pattern[last]);
+  default: panic("bad template %c", last_letter(t));
   }
 }
 
@@ -288,6 +290,229 @@ bool check_matches() {
   return stable;
 }
 
+// --- growing to a layout that fits ------------------------------------
+//
+// Repeated sweeps may need as many rounds as the module has jumps: in a
+// chain of jumps that are each pushed out of reach by the growth of the
+// next, every sweep grows one of them.  After the first sweep, though,
+// every fit test is monotone: distances between instructions, and the
+// addresses of the module's own procedures, only increase as instructions
+// grow, so what does not fit does not fit in any larger layout either.
+// (Only an operand that was below -32768 could come back into range, and
+// the first sweep has already moved those.)  The sweeps therefore end in
+// the least layout, above the one after the first sweep, in which
+// everything fits; and so does growing, one at a time and in any order,
+// instructions that do not fit.  grow_to_fit does that, keeping addresses
+// in a Fenwick tree and testing again only what a growth can affect: the
+// short jumps whose reach covers it, and the 2-byte operands that name a
+// procedure of the module behind it.
+
+// Sizes of the module's instructions; addr(i) is the sum of those before i.
+struct size_sums {
+  std::vector<int64_t> tree;  // Fenwick tree, 1-based
+  void build() {
+    tree.assign(size_t(abp) + 1, 0);
+    for (int32_t i = 1; i <= abp; i++) {
+      tree[size_t(i)] += abuf[i - 1].t->size;
+      int32_t up = i + (i & -i);
+      if (up <= abp) tree[size_t(up)] += tree[size_t(i)];
+    }
+  }
+  void add(int32_t i, int64_t d) {
+    for (int32_t k = i + 1; k <= abp; k += k & -k) tree[size_t(k)] += d;
+  }
+  int64_t addr(int32_t i) const {
+    int64_t sum = 0;
+    for (int32_t k = i; k > 0; k -= k & -k) sum += tree[size_t(k)];
+    return sum;
+  }
+};
+
+// A 2-byte operand that names a procedure of the module (or an offset from
+// one): it must grow once the procedure's address passes `limit`.
+struct proc_operand {
+  int32_t inst;   // the instruction
+  int32_t proc;   // index of the procedure's first instruction
+  int64_t limit;  // the last address of the procedure at which it fits
+};
+
+// The least slack (limit minus address) of the proc_operands, which are in
+// order of their procedures, so that a growth lowers the slack of a suffix:
+// a segment tree whose additions to whole nodes stay at the node.
+struct slack_tree {
+  int32_t n = 0;
+  std::vector<int64_t> low;    // least slack under a node, `added` included
+  std::vector<int64_t> added;  // added to the whole node
+
+  void build(const std::vector<int64_t> &slack) {
+    n = int32_t(slack.size());
+    low.assign(4 * slack.size() + 4, 0);
+    added.assign(low.size(), 0);
+    if (n > 0) build_node(1, 0, n, slack);
+  }
+  // Adds d to the slack of the entries from .. to-1.
+  void add(int32_t from, int32_t to, int64_t d) {
+    if (from < to) add_node(1, 0, n, from, to, d);
+  }
+  int64_t least() const { return n > 0 ? low[1] : 0; }
+  // The entry with the least slack.
+  int32_t least_entry() const {
+    size_t node = 1;
+    int32_t lo = 0, hi = n;
+    while (hi - lo > 1) {
+      int32_t mid = lo + (hi - lo) / 2;
+      bool left = low[2 * node] <= low[2 * node + 1];
+      node = 2 * node + (left ? 0 : 1);
+      (left ? hi : lo) = mid;
+    }
+    return lo;
+  }
+
+ private:
+  void build_node(size_t node, int32_t lo, int32_t hi, const std::vector<int64_t> &slack) {
+    if (hi - lo == 1) {
+      low[node] = slack[size_t(lo)];
+      return;
+    }
+    int32_t mid = lo + (hi - lo) / 2;
+    build_node(2 * node, lo, mid, slack);
+    build_node(2 * node + 1, mid, hi, slack);
+    low[node] = std::min(low[2 * node], low[2 * node + 1]);
+  }
+  void add_node(size_t node, int32_t lo, int32_t hi, int32_t from, int32_t to, int64_t d) {
+    if (to <= lo || hi <= from) return;
+    if (from <= lo && hi <= to) {
+      low[node] += d;
+      added[node] += d;
+      return;
+    }
+    int32_t mid = lo + (hi - lo) / 2;
+    add_node(2 * node, lo, mid, from, to, d);
+    add_node(2 * node + 1, mid, hi, from, to, d);
+    low[node] = std::min(low[2 * node], low[2 * node + 1]) + added[node];
+  }
+};
+
+// The state of grow_to_fit, kept from module to module for its buffers.
+struct growth_state {
+  size_sums sums;
+  std::vector<proc_operand> ops;  // in order of their procedures
+  slack_tree slack;
+  std::vector<int32_t> work;      // short jumps to test again
+  std::vector<bool> queued;       // instructions in work
+} growth;
+
+// A short jump that fits reaches at most 129 bytes, so no further in
+// instructions: a growth can only push out short jumps this close to it.
+constexpr int32_t short_reach = 130;
+
+bool is_short_jump(const inst &in) {
+  char last = last_letter(in.t);
+  return in.t->next >= 0 && (last == 'R' || last == 'S');
+}
+
+int32_t jump_target(const inst &in) { return in.op[in.t->nops - 1]; }
+
+// True when a growth of instruction g moves the target of jump j, or j
+// itself, relative to the other.
+bool jump_covers(int32_t j, int32_t g) {
+  int32_t t = jump_target(abuf[j]);
+  return t > j ? j <= g && g < t : t <= g && g < j;
+}
+
+// Whether the jump's displacement, from the current addresses, fits.
+bool jump_fits(int32_t i) {
+  const inst &in = abuf[i];
+  int64_t d = growth.sums.addr(jump_target(in)) - growth.sums.addr(i) - in.t->nbytes;
+  return fits(int32_t(d), last_letter(in.t) == 'S' ? 8 : 16);
+}
+
+void queue_jump(int32_t i) {
+  if (growth.queued[size_t(i)] || !is_short_jump(abuf[i])) return;
+  growth.queued[size_t(i)] = true;
+  growth.work.push_back(i);
+}
+
+// Instruction g moves to its next template, and everything behind it
+// moves with it.
+void grow(int32_t g) {
+  inst &in = abuf[g];
+  int64_t d = templates[in.t->next].size - in.t->size;
+  in.t = &templates[in.t->next];
+  growth.sums.add(g, d);
+  int32_t end = std::min(abp, g + short_reach);
+  for (int32_t j = std::max(0, g - short_reach); j < end; j++)
+    if (is_short_jump(abuf[j]) && jump_covers(j, g)) queue_jump(j);
+  auto behind = std::upper_bound(growth.ops.begin(), growth.ops.end(), g,
+      [](int32_t at, const proc_operand &op) { return at < op.proc; });
+  growth.slack.add(int32_t(behind - growth.ops.begin()), growth.slack.n, -d);
+}
+
+// The module's own procedures: each symbol with its first instruction.
+std::unordered_map<const symbol *, int32_t> local_procs() {
+  std::unordered_map<const symbol *, int32_t> procs;
+  for (int32_t k = 0; k < npmap; k++) procs.emplace(procmap[k].sym, procmap[k].index);
+  return procs;
+}
+
+// The 2-byte operands that name one of the module's procedures.
+void find_proc_operands() {
+  std::unordered_map<const symbol *, int32_t> procs = local_procs();
+  growth.ops.clear();
+  for (int32_t i = 0; i < abp; i++) {
+    const inst &in = abuf[i];
+    if (in.t->next < 0 || last_letter(in.t) != 'X') continue;
+    const symbol *base = in.sym->base != nullptr ? in.sym->base : in.sym;
+    auto p = procs.find(base);
+    if (p == procs.end()) continue;
+    int64_t offset = in.sym->base != nullptr ? in.sym->value : 0;
+    growth.ops.push_back({i, p->second, 32767 - int64_t(iloc) - offset});
+  }
+  std::stable_sort(growth.ops.begin(), growth.ops.end(),
+      [](const proc_operand &a, const proc_operand &b) { return a.proc < b.proc; });
+  std::vector<int64_t> slack;
+  for (const proc_operand &op : growth.ops) slack.push_back(op.limit - growth.sums.addr(op.proc));
+  growth.slack.build(slack);
+}
+
+// Grows instructions that do not fit until all do; false when one runs out
+// of templates or the module outgrows the code segment.
+bool grow_until_stable() {
+  growth.sums.build();
+  growth.work.clear();
+  growth.queued.assign(size_t(abp), false);
+  for (int32_t i = 0; i < abp; i++) queue_jump(i);
+  find_proc_operands();
+  constexpr int64_t done = INT64_MAX / 4;  // the slack of an operand that grew
+  for (;;) {
+    while (!growth.work.empty()) {
+      int32_t i = growth.work.back();
+      growth.work.pop_back();
+      growth.queued[size_t(i)] = false;
+      while (!jump_fits(i)) {
+        if (abuf[i].t->next < 0) return false;
+        grow(i);
+      }
+    }
+    if (growth.slack.least() >= 0) break;
+    int32_t e = growth.slack.least_entry();
+    growth.slack.add(e, e + 1, done);
+    grow(growth.ops[size_t(e)].inst);
+  }
+  return int64_t(iloc) + growth.sums.addr(abp) <= INT32_MAX;
+}
+
+// True when the module reaches a layout in which every instruction fits,
+// which is then laid out.
+bool grow_to_fit() {
+  if (!grow_until_stable()) return false;
+  calc_addrs();
+  def_procs();
+  for (int32_t i = 0; i < abp; i++)
+    if (!match(abuf[i], abuf[i].t)) return false;
+  return true;
+}
+
 // Appends the low n bytes of v, little-endian, at cbuf[at].
 int32_t put_le(int32_t at, int64_t v, int n) {
   for (int k = 0; k < n; k++) cbuf[at++] = uint8_t(uint64_t(v) >> (8 * k));
@@ -324,15 +549,22 @@ void make_binary() {
   write_bytes(cbuf, size_t(at));
 }
 
-// Lays out, encodes and writes the current module: sweeps until every
-// instruction fits its template.  Each sweep is linear, and templates only
-// grow, so the number of sweeps is bounded by the number of moves.
+// Lays out, encodes and writes the current module.  The layout is the one
+// that sweeps of check_matches reach when repeated until nothing moves;
+// after the first sweep, grow_to_fit finds it without the repetition, and
+// a module that cannot be laid out is swept again from the start so that
+// the fault reported is the one the sweeps meet first.
 void assemble() {
   do_locals();
-  do {
-    calc_addrs();
-    def_procs();
-  } while (!check_matches());
+  calc_addrs();
+  def_procs();
+  if (!check_matches() && !grow_to_fit()) {
+    for (int32_t i = 0; i < abp; i++) abuf[i].t = find_template(abuf[i].t->name);
+    do {
+      calc_addrs();
+      def_procs();
+    } while (!check_matches());
+  }
   make_binary();
   iloc += modsize;
 }
@@ -438,9 +670,8 @@ void write_string(const char *s) { write_bytes(s, strlen(s) + 1); }
 void put_inst(const char *keyword, char *const *operands, int count) {
   const templ *t = find_template(keyword);
   if (t == nullptr) panic("No template found for %s", keyword);
-  int need = int(strlen(t->pattern));
-  if (count != need)
-    panic("%s needs %d operands, got %d", keyword, need, count);
+  if (count != t->nops)
+    panic("%s needs %d operands, got %d", keyword, t->nops, count);
   if (t->size < 0)
     do_directive(t, operands);
   else if (phase == 2)

@@ -29,6 +29,12 @@ constexpr directive_row directive_rows[n_directives] = {
 static_assert(mora::n_instr_templates == n_instr_templates,
               "the shared table has every instruction template");
 
+constexpr int32_t text_length(const char *s) {
+  int32_t n = 0;
+  while (s[n] != '\0') n++;
+  return n;
+}
+
 // The instruction templates in shared-table order, then the directives;
 // each template links to the next one of the same mnemonic.
 constexpr std::array<templ, n_templates> build_templates() {
@@ -36,7 +42,7 @@ constexpr std::array<templ, n_templates> build_templates() {
   for (int i = 0; i < n_instr_templates; i++) {
     const mora::instr_template &s = mora::instr_templates[i];
     t[i] = templ{s.mnemonic, s.pattern, s.lo, s.hi, s.step, s.size, s.nbytes,
-                 {}, -1};
+                 {}, -1, text_length(s.pattern)};
     for (int k = 0; k < s.nbytes; k++) t[i].bytes[k] = s.bytes[k];
     if (i > 0 && mora::same_text(t[i - 1].name, s.mnemonic)) t[i - 1].next = i;
   }
@@ -44,7 +50,7 @@ constexpr std::array<templ, n_templates> build_templates() {
     const directive_row &r = directive_rows[d];
     t[n_instr_templates + d] =
         templ{r.name, r.pattern, 0, 0, 0, -1, 1,
-              {uint8_t(r.number)}, -1};
+              {uint8_t(r.number)}, -1, text_length(r.pattern)};
   }
   return t;
 }

@@ -24,7 +24,14 @@ struct templ {
   int32_t nbytes;       // fixed bytes before the operands: base of displacements
   uint8_t bytes[8];     // the fixed bytes; a directive's number in bytes[0]
   int32_t next;         // index of the next longer template, or -1
+  int32_t nops;         // operand count: the length of the pattern
 };
+
+// The letter of the last operand, which alone decides whether a template
+// fits; 0 for a template without operands.
+inline char last_letter(const templ *t) {
+  return t->nops == 0 ? '\0' : t->pattern[t->nops - 1];
+}
 
 constexpr int n_templates = 229;       // instruction templates and directives
 constexpr int n_instr_templates = 217;

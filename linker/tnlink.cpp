@@ -116,7 +116,7 @@ int32_t find_module(const char *name) {
 void need_operand(const char *keyword) {
   if (nwords < 2)
     panic("%s needs %d operands, got %d", keyword,
-          int(strlen(find_template(keyword)->pattern)), nwords - 1);
+          find_template(keyword)->nops, nwords - 1);
 }
 
 void add_module(const char *name, bool lib) {

@@ -15,6 +15,7 @@
 //   ! nooutput             no output file may be created
 //   ! partial: 06 e8       the whole output file, after a failed link
 //   ! run-stdout: ... / run-status: N   running the image under tnx
+//   ! repeat: 3000 DCONST 0 0   stands for 3000 such lines in the input
 //
 // A file may hold several cases, each section opening with a line
 // "!== name"; "%s" among the args stands for the case file itself.
@@ -362,6 +363,24 @@ int link_one(const std::string &bindir, const std::string &tmp,
 
 // A case file is one case, or several sections that each begin with a
 // line "!== name" and are linked one by one.
+// The text given to tnlink: each "! repeat: N TEXT" line becomes N lines
+// of TEXT.
+std::string expand_repeats(const std::string &text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string l; std::getline(in, l);) {
+    if (l.compare(0, 10, "! repeat: ") != 0) {
+      out += l + (in.eof() ? "" : "\n");
+      continue;
+    }
+    char *rest;
+    long n = strtol(l.c_str() + 10, &rest, 10);
+    while (*rest == ' ') rest++;
+    for (long k = 0; k < n; k++) out += std::string(rest) + "\n";
+  }
+  return out;
+}
+
 int link_case(const std::string &bindir, const std::string &path) {
   bool ok;
   bytes raw = read_file(path, ok);
@@ -376,8 +395,18 @@ int link_case(const std::string &bindir, const std::string &path) {
 
   int skipped = 0;
   std::vector<std::string> made;
+  // Writes a case's input to a file of its own and links it.
+  auto link_copy = [&](const std::string &body) {
+    std::string file = tmp + "/" + std::to_string(made.size()) + ".s";
+    std::ofstream(file, std::ios::binary) << expand_repeats(body);
+    made.push_back(file);
+    return link_one(bindir, tmp, file, body);
+  };
   if (text.compare(0, 4, "!== ") != 0 && text.find("\n!== ") == std::string::npos) {
-    skipped = link_one(bindir, tmp, path.substr(slash + 1), text);
+    if (text.find("! repeat: ") == std::string::npos)
+      skipped = link_one(bindir, tmp, path.substr(slash + 1), text);
+    else
+      skipped = link_copy(text);
   } else {
     size_t at = text.compare(0, 4, "!== ") == 0 ? 0 : text.find("\n!== ") + 1;
     while (at < text.size()) {
@@ -385,11 +414,7 @@ int link_case(const std::string &bindir, const std::string &path) {
       size_t next = text.find("\n!== ", head_end);
       next = next == std::string::npos ? text.size() : next + 1;
       section_name = text.substr(at + 4, head_end - at - 4);
-      std::string body = text.substr(head_end + 1, next - head_end - 1);
-      std::string file = tmp + "/" + std::to_string(made.size()) + ".s";
-      std::ofstream(file, std::ios::binary) << body;
-      made.push_back(file);
-      skipped |= link_one(bindir, tmp, file, body);
+      skipped |= link_copy(text.substr(head_end + 1, next - head_end - 1));
       at = next;
     }
   }

@@ -33,6 +33,7 @@ TEST(TemplateTable, InstructionsAreTheSharedRows) {
     SCOPED_TRACE(s.mnemonic);
     EXPECT_STREQ(t.name, s.mnemonic);
     EXPECT_STREQ(t.pattern, s.pattern);
+    EXPECT_EQ(t.nops, int(strlen(s.pattern)));
     EXPECT_EQ(t.size, s.size);
     EXPECT_EQ(t.nbytes, s.nbytes);
     EXPECT_EQ(0, memcmp(t.bytes, s.bytes, size_t(s.nbytes)));
@@ -55,6 +56,7 @@ TEST(TemplateTable, DirectivesInNumberOrder) {
     EXPECT_EQ(t->size, -1);
     EXPECT_EQ(t->bytes[0], d + 1) << want[d].name;
     EXPECT_STREQ(t->pattern, want[d].pattern) << want[d].name;
+    EXPECT_EQ(t->nops, int(strlen(want[d].pattern))) << want[d].name;
     EXPECT_EQ(t->next, -1);
   }
 }
