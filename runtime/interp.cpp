@@ -200,6 +200,9 @@ void run(uint8_t *start) {
     MORA_OPCODES(FILL, FILL_PACKED)
 #undef FILL
 #undef FILL_PACKED
+    static_assert(lo_RETURN_N == 0 && hi_RETURN_N == 2, "RETURN 0, 1, 2");
+    jtable[op::RETURN_N + 1] = &&op_RETURN_1;
+    jtable[op::RETURN_N + 2] = &&op_RETURN_2;
   }
   nprims = 0;
   while (primtab[nprims].p_name != nullptr || primtab[nprims].p_prim != nullptr)
@@ -592,23 +595,26 @@ op_CALL_1: {
 op_FRAME_N: FRAME(PACKED(FRAME_N))
 op_FRAME_1: FRAME(ARG1)
 op_FRAME_4: FRAME(ARG4)
-op_RETURN_N: {
-  int k = PACKED(RETURN_N);
-  value *r = sp;  // the k result cells
-  sp = bp;
-  bp = (value *)sp[0].p;
-  pc = (uint8_t *)sp[1].p;
-  PROF_EXIT(pc);
-  if (unlikely((uintptr_t)pc + 1 <= 1)) {  // 0 or -1
-    if (pc == nullptr) return;
-    coroutine_returned();
+  // RETURN k: one handler for each k, so that none tests k at run time.
+#define RETURN(k) {                                    \
+    value *r = sp;  /* the k result cells */           \
+    sp = bp;                                           \
+    bp = (value *)sp[0].p;                             \
+    pc = (uint8_t *)sp[1].p;                           \
+    PROF_EXIT(pc);                                     \
+    if (unlikely((uintptr_t)pc + 1 <= 1)) { /* 0 or -1 */ \
+      if (pc == nullptr) return;                       \
+      coroutine_returned();                            \
+    }                                                  \
+    sp += 2 + get1(pc) - (k);                          \
+    pc++;                                              \
+    if ((k) > 1) sp[1] = r[1];                         \
+    if ((k) > 0) sp[0] = r[0];                         \
+    NEXT;                                              \
   }
-  sp += 2 + get1(pc) - k;
-  pc++;
-  if (k > 1) sp[1] = r[1];
-  if (k > 0) sp[0] = r[0];
-  NEXT;
-}
+op_RETURN_N: RETURN(0)
+op_RETURN_1: RETURN(1)
+op_RETURN_2: RETURN(2)
 op_LINE_2:
   PROF_LINE(pc - 1, get2(pc));
   pc += 2;
