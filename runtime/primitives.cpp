@@ -17,14 +17,13 @@
  * full collection. */
 
 #include "primitives.h"
+#include "runtime.h"
 
 #include <gc/gc.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/time.h>
-
-static_assert(sizeof(void *) == 4, "Mora cells hold 32-bit addresses");
 
 /* ---- argument cells ---- */
 
@@ -34,11 +33,6 @@ static char *chars(const value *a) { return (char *) a[0].p; }
 static size_t length(const value *a) { return a[1].i > 0 ? (size_t) a[1].i : 0; }
 
 static int32_t min32(int32_t a, int32_t b) { return a < b ? a : b; }
-
-/* The largest block we ask the collector for.  On 32 bits libgc aborts the
-   process, instead of failing, on requests that come close to 2 GiB (its
-   block sizes are signed words); such requests are refused here. */
-static const size_t max_block = 0x70000000;
 
 /* A block of n bytes from the collected heap, scanned for pointers unless
    atomic, or NULL when there is no room. */

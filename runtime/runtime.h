@@ -28,6 +28,11 @@ struct proc {
   uint32_t addr;
 };
 
+// The largest block asked of the collector.  On 32 bits libgc aborts the
+// process, instead of failing, on requests of 2 GiB and more (its block
+// sizes are signed words); such requests are refused as if it had none.
+const size_t max_block = 0x70000000;
+
 extern uint32_t entry;    // code offset of the entry procedure Main
 extern int nmods;         // entries of modtab
 extern module **modtab;   // modules, in increasing code order

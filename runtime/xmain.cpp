@@ -65,8 +65,10 @@ void panic(const char *fmt, ...) {
 }
 
 void *alloc(size_t size, int atomic, const char *name) {
-  void *p = atomic ? GC_malloc_atomic_ignore_off_page(size)
-                   : GC_malloc_ignore_off_page(size);
+  void *p = nullptr;
+  if (size <= max_block)
+    p = atomic ? GC_malloc_atomic_ignore_off_page(size)
+               : GC_malloc_ignore_off_page(size);
   if (p == nullptr) panic("can't allocate %s", name);
   return p;
 }
