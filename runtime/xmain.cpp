@@ -259,14 +259,14 @@ static void relocate(const uint8_t *map, uint32_t data_size) {
     int byte = map[w / 4];
     int code = byte >> (2 * (w % 4)) & 3;
     if (dflag) printf("Reloc %d %d %d\n", (int)i, code, byte);
+    if (code == 0) continue;
+    // Base plus offset in 32-bit arithmetic, as the interpreter forms
+    // addresses: an offset outside the area wraps instead of overflowing.
     uint8_t *word = dmem + i;
     uint32_t v = le32(word);
-    switch (code) {
-    case 0: break;
-    case 1: memcpy(word, &v, 4); break;
-    case 2: { uint8_t *a = imem + v; memcpy(word, &a, 4); break; }
-    case 3: { uint8_t *a = dmem + v; memcpy(word, &a, 4); break; }
-    }
+    if (code == 2) v += (uint32_t)(uintptr_t)imem;
+    if (code == 3) v += (uint32_t)(uintptr_t)dmem;
+    memcpy(word, &v, 4);
   }
 }
 
