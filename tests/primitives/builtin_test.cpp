@@ -173,7 +173,7 @@ TEST(Coroutines, InitLaysOutAFreshBaseFrame) {
 }
 
 TEST(Coroutines, InitFailsWithoutRoomForTheBaseFrame) {
-  for (int32_t size : {7, 0, -8, 0x7fffffff}) {
+  for (int32_t size : {11, 8, 7, 0, -8, 0x7fffffff}) {
     value co[4] = {};
     value args[] = {cell(nullptr), cell(size), cell(co), cell(0)};
     EXPECT_EXIT(CoInit(args), ExitedWithCode(2),
