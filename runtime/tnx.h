@@ -2,9 +2,10 @@
  *
  * Declares the Mora value cell, the primitive table and what a primitive
  * routine may use of the runtime.  A primitive table printed by the linker
- * includes this header; compiled with `gcc -m32` and linked with libtnx.a
- * and libgc it makes a runtime with exactly those primitives.  The header is
- * plain C so that such tables need no C++ compiler. */
+ * includes this header and makes a runtime with exactly those primitives:
+ *   gcc -m32 -no-pie table.c -I build/include build/lib/libtnx.a -lgc -lm
+ * (libtnx.a is not position-independent, for the interpreter's sake).  The
+ * header is plain C so that such tables need no C++ compiler. */
 
 #ifndef TNX_H
 #define TNX_H
