@@ -1,7 +1,10 @@
 // The linker symbol table: a hash of 1024 buckets over the global names,
 // derived symbols (name+offset) as entries of their own, chains of uses
 // kept in the data words themselves, the procedure list, and the labels of
-// the current module, sorted once and found by halving.
+// the current module, sorted once and found by halving.  The buckets fix
+// the order in which the entries are visited; names are looked up in an
+// index that grows with the table, so that a program with many names does
+// not walk long bucket chains.
 
 #include "linker/symtab.h"
 
@@ -9,6 +12,7 @@
 #include "linker/tnlink.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,6 +23,10 @@ constexpr int n_buckets = 1024;
 symbol *stable[n_buckets];  // hash buckets, newest entry first
 symbol *p_head, *p_tail;    // procedures in the order of their PROC lines
 
+symbol **index;             // every entry, open addressing by key
+uint32_t index_size;        // a power of two, at least twice the entries
+uint32_t n_symbols;         // entries in the table
+
 struct local_def {
   int32_t label;  // label number
   int32_t index;  // index of the labelled instruction in the module
@@ -28,11 +36,40 @@ local_def *locdefs;  // labels of the current module
 int32_t n_locs;      // labels in use
 int32_t loc_size;    // capacity of locdefs
 
-// h × 5 + c over the name's characters as signed bytes, in 32 bits.
-uint32_t name_hash(const char *name) {
-  uint32_t h = 0;
-  for (; *name != '\0'; name++) h = h * 5 + uint32_t(int32_t(int8_t(*name)));
-  return h;
+// The bucket hash h × 5 + c over the name's characters as signed bytes, in
+// 32 bits, and the index key, FNV-1a, which spreads similar names better.
+void name_hash(const char *name, uint32_t &h, uint32_t &key) {
+  h = 0;
+  key = 2166136261u;
+  for (; *name != '\0'; name++) {
+    h = h * 5 + uint32_t(int32_t(int8_t(*name)));
+    key = (key ^ uint8_t(*name)) * 16777619u;
+  }
+}
+
+// The index slot of a name with this key: its entry, or the empty slot
+// where it belongs.
+symbol **index_slot(const char *name, uint32_t key) {
+  uint32_t mask = index_size - 1;
+  for (uint32_t at = key & mask;; at = (at + 1) & mask) {
+    symbol *s = index[at];
+    if (s == nullptr || (s->key == key && std::strcmp(s->name, name) == 0))
+      return &index[at];
+  }
+}
+
+// Doubles the index (allocating it the first time).
+void grow_index() {
+  uint32_t old_size = index_size;
+  symbol **old = index;
+  if (old_size > UINT32_MAX / 2 / sizeof(symbol *))
+    panic("Couldn't allocate space for %s", "symbol table entry");
+  index_size = old_size == 0 ? 4096 : old_size * 2;
+  index = static_cast<symbol **>(
+      must_alloc(sizeof(symbol *) * index_size, "symbol table entry"));
+  for (uint32_t k = 0; k < old_size; k++)
+    if (old[k] != nullptr) *index_slot(old[k]->name, old[k]->key) = old[k];
+  free(old);
 }
 
 uint32_t get4(const uint8_t *p) {
@@ -59,20 +96,27 @@ void make_derived(symbol *s) {
 int32_t n_procs;
 
 symbol *find_symbol(const char *name, bool create) {
-  uint32_t h = name_hash(name);
-  symbol **bucket = &stable[h % n_buckets];
-  for (symbol *s = *bucket; s != nullptr; s = s->hlink)
-    if (s->hash == h && std::strcmp(s->name, name) == 0) return s;
-  if (!create) return nullptr;
+  uint32_t h, key;
+  name_hash(name, h, key);
+  if (index_size == 0) grow_index();
+  symbol **slot = index_slot(name, key);
+  if (*slot != nullptr || !create) return *slot;
+  if (2 * (uint64_t(n_symbols) + 1) > index_size) {
+    grow_index();
+    slot = index_slot(name, key);
+  }
   symbol *s = static_cast<symbol *>(must_alloc(sizeof(symbol),
                                                "symbol table entry"));
   s->name = must_strdup(name);
-  s->hash = h;
+  s->key = key;
   s->kind = S_UNDEF;
   s->value = -1;
   s->uses = -1;
+  symbol **bucket = &stable[h % n_buckets];
   s->hlink = *bucket;
   *bucket = s;
+  *slot = s;
+  n_symbols++;
   return s;
 }
 

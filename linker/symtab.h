@@ -11,7 +11,7 @@ enum symbol_kind { S_PROC = 0, S_DATA = 1, S_BSS = 2, S_UNDEF = 3 };
 
 struct symbol {
   char *name;          // the full name, any "+n" or "-n" suffix included
-  uint32_t hash;       // full hash of the name, compared before the text
+  uint32_t key;        // index key of the name, compared before the text
   int kind;            // a symbol_kind
   int32_t value;       // value; for a derived symbol its offset
   symbol *base;        // for a derived symbol, the base entry

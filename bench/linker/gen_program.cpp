@@ -1,12 +1,17 @@
-// Writes a large generated program for timing the linker: MODULES assembly
+// Writes large generated programs for timing the linker: MODULES assembly
 // files of about LINES lines each, with procedures, globals, strings,
-// calls into earlier modules, short and long jumps and case tables.
+// calls into earlier modules, short and long jumps and case tables; or one
+// module whose N jumps each push the previous one out of reach when they
+// grow; or a file that defines and uses N global names.
 //
 //   gen_program DIR MODULES LINES     writes DIR/m0.s ... DIR/m<MODULES-1>.s
+//   gen_program -chain FILE N
+//   gen_program -names FILE N
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <algorithm>
 #include <string>
 
@@ -114,10 +119,11 @@ void procedure(writer &w, int m, int p, int size, int &label) {
   w.put("END");
 }
 
+writer open_file(const char *path);
+
 void module(const std::string &dir, int m, int target) {
   std::string path = dir + "/m" + std::to_string(m) + ".s";
-  writer w{fopen(path.c_str(), "w")};
-  if (w.f == nullptr) perror(path.c_str()), exit(1);
+  writer w = open_file(path.c_str());
   w.put("MODULE M%d %d", m, target);
   for (int i = 1; i <= 3 && i <= m; i++) w.put("IMPORT M%d", m - i);
   for (int g = 0; g < 20; g++) w.put("GLOVAR M%d.g%d 4", m, g);
@@ -136,14 +142,62 @@ void module(const std::string &dir, int m, int target) {
   fclose(w.f);
 }
 
+writer open_file(const char *path) {
+  writer w{fopen(path, "w")};
+  if (w.f == nullptr) perror(path), exit(1);
+  return w;
+}
+
+// Jump k lies 70 bytes after jump k-1 and reaches 127 bytes, just past
+// jump k+1; the last one does not reach, and its growth pushes the others
+// out one by one.
+void chain(const char *path, int n) {
+  writer w = open_file(path);
+  w.put("MODULE Chain 0");
+  w.put("PROC Chain.%%main");
+  for (int k = 0; k <= n; k++) {
+    w.put("JUMP %d", k);
+    for (int i = 0; i < 6; i++) w.put("DCONST 0 0");
+    w.put("POP");
+    w.put("POP");
+    if (k > 0) w.put("LABEL %d", k - 1);
+    if (k < n) {
+      w.put("DCONST 0 0");
+      for (int i = 0; i < 3; i++) w.put("POP");
+    }
+  }
+  for (int i = 0; i < 7; i++) w.put("DCONST 0 0");
+  for (int i = 0; i < 8; i++) w.put("POP");
+  w.put("LABEL %d", n);
+  w.put("RETURN 0");
+  w.put("END");
+  w.put("MODEND");
+  fclose(w.f);
+}
+
+// N data words, each defined by a name and referring to the next name.
+void names(const char *path, int n) {
+  writer w = open_file(path);
+  for (int k = 0; k < n; k++) {
+    w.put("DEFINE Names%d.v%d", k / 100, k);
+    w.put("DSYMBOL Names%d.v%d", (k + 1) % n / 100, (k + 1) % n);
+  }
+  fclose(w.f);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 4) {
-    fprintf(stderr, "usage: gen_program DIR MODULES LINES\n");
+  if (argc == 4 && strcmp(argv[1], "-chain") == 0) {
+    chain(argv[2], atoi(argv[3]));
+  } else if (argc == 4 && strcmp(argv[1], "-names") == 0) {
+    names(argv[2], atoi(argv[3]));
+  } else if (argc == 4) {
+    int modules = atoi(argv[2]), lines = atoi(argv[3]);
+    for (int m = 0; m < modules; m++) module(argv[1], m, lines);
+  } else {
+    fprintf(stderr, "usage: gen_program DIR MODULES LINES | -chain FILE N | -names FILE N\n");
     return 2;
   }
-  int modules = atoi(argv[2]), lines = atoi(argv[3]);
-  for (int m = 0; m < modules; m++) module(argv[1], m, lines);
   return 0;
 }

@@ -122,6 +122,13 @@ MODEND
 ! status: 2
 ! stderr: Panic: Undefined symbol M.none
 DSYMBOL M.none
+!== of several undefined symbols, the first in hash order and newest first is named
+! The buckets of M.late, M.y and M.early are 285, 228 and 228.
+! status: 2
+! stderr: Panic: Undefined symbol M.early
+DSYMBOL M.late
+DSYMBOL M.y
+DSYMBOL M.early
 !== a derived symbol needs its base
 ! status: 2
 ! stderr: Panic: Undefined symbol M.t
