@@ -253,6 +253,13 @@ const char *argument(int argc, char **argv, int &i) {
   return argv[++i];
 }
 
+// What goes to standard output must arrive there: a failed write is an
+// error, not a success.
+void flush_stdout() {
+  if (fflush(stdout) != 0 || ferror(stdout) != 0)
+    panic("error writing standard output: %s", strerror(errno));
+}
+
 void read_options(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
@@ -261,6 +268,7 @@ void read_options(int argc, char **argv) {
     } else if (strcmp(a, "-d") == 0) {
     } else if (strcmp(a, "-v") == 0) {
       printf("Tarnwick Oberon-2 linker version %s\n", version);
+      flush_stdout();
       exit(0);
     } else if (strcmp(a, "-s") == 0) {
       sflag = true;
@@ -376,6 +384,9 @@ int main(int argc, char **argv) {
   dofiles(loadfile);
   gen_main();
   end_phase();
-  if (custom || dump) dump_prims(stdout);
+  if (custom || dump) {
+    dump_prims(stdout);
+    flush_stdout();
+  }
   return status;
 }

@@ -5,6 +5,7 @@
 //   ! status: 2            exit status (default 0)
 //   ! stderr: Panic: ...   standard error, one line each (default none)
 //   ! stdout: ...          standard output, one line each (default none)
+//   ! stdout-to: /dev/full  where standard output goes instead
 //   ! bytes: 0f 10 0b      code of the case's modules, in order
 //   ! main: e5 e8          code of the generated main module
 //   ! at: 300 59 02 80     code bytes at an offset of the code segment
@@ -159,7 +160,7 @@ struct expectations {
   std::vector<byte_line> byte_lines;
   std::vector<std::pair<size_t, bytes>> at;              // code bytes at offsets
   std::map<std::string, uint32_t> fields;
-  std::string prefix;
+  std::string prefix, stdout_to;
   int status = 0, run_status = -1;
   bool has_prefix = false, nooutput = false, run = false;
 };
@@ -188,6 +189,7 @@ expectations read_case(const std::string &source) {
     else if (key == "status") e.status = atoi(value.c_str());
     else if (key == "stderr") e.stderr_lines.push_back(value);
     else if (key == "stdout") e.stdout_lines.push_back(value);
+    else if (key == "stdout-to") e.stdout_to = value;
     else if (key == "run-stdout") e.run_lines.push_back(value), e.run = true;
     else if (key == "run-status") e.run_status = atoi(value.c_str()), e.run = true;
     else if (key == "prefix") e.prefix = value, e.has_prefix = true;
@@ -223,8 +225,12 @@ std::string slurp(const std::string &path) {
   return std::string(b.begin(), b.end());
 }
 
-result run(const std::vector<std::string> &argv, const std::string &dir) {
-  std::string out = dir + "/stdout", err = dir + "/stderr";
+// Runs a program and collects its output, or sends its standard output to
+// `elsewhere` when that is given.
+result run(const std::vector<std::string> &argv, const std::string &dir,
+           const std::string &elsewhere = "") {
+  std::string out = elsewhere.empty() ? dir + "/stdout" : elsewhere;
+  std::string err = dir + "/stderr";
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
@@ -243,7 +249,7 @@ result run(const std::vector<std::string> &argv, const std::string &dir) {
   waitpid(pid, &ws, 0);
   posix_spawn_file_actions_destroy(&fa);
   r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
-  r.out = slurp(out);
+  if (elsewhere.empty()) r.out = slurp(out);
   r.err = slurp(err);
   return r;
 }
@@ -335,7 +341,7 @@ int link_one(const std::string &bindir, const std::string &tmp,
     placed = placed || a == "%s";
   }
   if (!placed) argv.push_back(file);
-  result r = run(argv, tmp);
+  result r = run(argv, tmp, e.stdout_to);
   if (r.status != e.status)
     fail("status: expected " + std::to_string(e.status) + ", got " + std::to_string(r.status));
   compare_text("stderr", joined(e.stderr_lines), r.err);

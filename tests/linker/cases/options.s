@@ -40,6 +40,12 @@ MODEND
 ! args: -s -v %s -x
 ! stdout: Tarnwick Oberon-2 linker version 1.4p2
 ! nooutput
+!== a banner that cannot be written is a failure
+! args: -v
+! stdout-to: /dev/full
+! status: 2
+! stderr: Panic: error writing standard output: No space left on device
+! nooutput
 !== an unknown switch
 ! args: -x -v
 ! status: 2

@@ -48,6 +48,14 @@ LIB WriteString
 LIB WriteLn
 LIB WriteString
 MODEND
+!== a table that cannot be written is a failure
+! args: -custom
+! stdout-to: /dev/full
+! status: 2
+! stderr: Panic: error writing standard output: No space left on device
+MODULE P 0
+LIB WriteLn
+MODEND
 !== a printed table is C source, so names must be C identifiers
 ! args: -custom
 ! status: 2
