@@ -58,6 +58,8 @@ const char *const version = "1.4p2";
 
 // --- reading lines ------------------------------------------------------
 
+const char *reading;  // path of the input file being read
+
 // A buffered reader that hands out lines as fgets would into `line`.
 struct reader {
   explicit reader(FILE *f) : fp(f) {}
@@ -74,6 +76,8 @@ size_t get_line(reader &r) {
     if (r.pos == r.len) {
       r.len = fread(r.buf, 1, sizeof r.buf, r.fp);
       r.pos = 0;
+      // A read error must not pass for the end of the file.
+      if (r.len == 0 && ferror(r.fp)) file_failure(reading);
       if (r.len == 0) break;
     }
     size_t want = std::min(r.len - r.pos, size_t(max_line - 1) - n);
@@ -199,9 +203,8 @@ void dofiles(void (*per_file)(FILE *, bool)) {
   for (int32_t k = 0; k < nfiles; k++) {
     FILE *fp = fopen(file[k].path, "r");
     if (fp == nullptr) file_failure(file[k].path);
+    reading = file[k].path;
     per_file(fp, file[k].lib);
-    // A read error must not pass for the end of the file.
-    if (ferror(fp)) file_failure(file[k].path);
     fclose(fp);
   }
 }
