@@ -1,7 +1,8 @@
 // The assembler core and the image writer.  Directives act in their pass;
-// instructions of the code pass are collected per module, laid out in
-// sweeps until no instruction needs a longer template, encoded and written
-// at once.  At the end the data, relocation map, tables and trailer follow.
+// instructions of the code pass are collected per module, laid out by
+// growing the instructions that do not fit until all do, encoded and
+// written at once.  At the end the data, relocation map, tables and
+// trailer follow.
 
 #include "linker/linker.h"
 
