@@ -429,7 +429,7 @@ bool jump_fits(int32_t i) {
 }
 
 void queue_jump(int32_t i) {
-  if (growth.queued[size_t(i)] || !is_short_jump(abuf[i])) return;
+  if (growth.queued[size_t(i)]) return;
   growth.queued[size_t(i)] = true;
   growth.work.push_back(i);
 }
@@ -482,7 +482,8 @@ bool grow_until_stable() {
   growth.sums.build();
   growth.work.clear();
   growth.queued.assign(size_t(abp), false);
-  for (int32_t i = 0; i < abp; i++) queue_jump(i);
+  for (int32_t i = 0; i < abp; i++)
+    if (is_short_jump(abuf[i])) queue_jump(i);
   find_proc_operands();
   constexpr int64_t done = INT64_MAX / 4;  // the slack of an operand that grew
   for (;;) {
