@@ -133,6 +133,10 @@ const row data_rows[] = {
     {"FCONST 1.5; FCONST -0.0; FCONST inf", "f:1.5 0x80000000 0x7f800000"},
     {"DCONST 2.5; DCONST 1 2", "d:2.5 2 1"},
     {"DGLOBAL g; LOADW; DGLOBAL.Y g; LDNW 4", "5 6", "dlabel g; word 5 6"},
+    // X operands are signed (0xfffe is -2); Y operands wrap at 32 bits
+    {"DGLOBAL -2; DGLOBAL 0; MINUS; DGLOBAL.Y -2; DGLOBAL 0; MINUS; "
+     "IGLOBAL -2; IGLOBAL 0; MINUS; IGLOBAL.Y -2; IGLOBAL 0; MINUS",
+     "-2 -2 -2 -2"},
     {"IGLOBAL One; CALL 0; IGLOBAL.Y One; CALL 0", "1 1",
      "proc One; FRAME 0; CONST 1; RETURN 1"},
     {"CONST 9; STLW -4; LOCAL -4; LOADW; LOCAL.2 -4; LOADW; LOCAL.4 -4; "
