@@ -239,8 +239,8 @@ const row data_rows[] = {
     // checks that pass leave their operands
     {"CONST 9; CONST 10; BOUND 3; CONST 5; NCHK 3; CONST 4; ZCHK 3; "
      "FCONST 2; FZCHK 3; FCONST nan; FZCHK 3; DCONST 2; DZCHK 3; "
-     "DCONST nan; DZCHK 3",
-     "9 5 4 f:2 f:nan d:2 d:nan"},
+     "DCONST nan; DZCHK 3; FCONST 1e-45; FZCHK 3; DCONST 5e-324; DZCHK 3",
+     "9 5 4 f:2 f:nan d:2 d:nan f:1e-45 d:5e-324"},
     {"CONST 1; ALIGNPC; ALIGNPS; LINE 12; CONST 2", "1 2"},
     // procedures
     {"CONST 21; IGLOBAL Twice; CALL 1", "42",
