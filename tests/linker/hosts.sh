@@ -26,7 +26,7 @@ same() {
 same "generated program" $files
 same "generated program, -s -k 5000 -i" -s -k 5000 -i /bin/tnx $files
 for prog in "$src"/run/*.s; do
-  same "$prog" -l "$src/run/inc/stdlib.s" "$prog"
-  same "$prog -custom" -custom -l "$src/run/inc/stdlib.s" "$prog"
+  same "$prog" -l "$build/lib/primlib.s" "$prog"
+  same "$prog -custom" -custom -l "$build/lib/primlib.s" "$prog"
 done
 [ $failures = 0 ]

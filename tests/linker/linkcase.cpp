@@ -19,7 +19,8 @@
 //   ! repeat: 3000 DCONST 0 0   stands for 3000 such lines in the input
 //
 // A file may hold several cases, each section opening with a line
-// "!== name"; "%s" among the args stands for the case file itself.
+// "!== name"; "%s" among the args stands for the case file itself, and a
+// leading "%L" for the build's lib folder (BINDIR/../lib).
 // linkcase BINDIR CASE.s links the case (working directory: the case's
 // folder) and compares; linkcase --dump IMAGE prints an image.
 
@@ -337,7 +338,10 @@ int link_one(const std::string &bindir, const std::string &tmp,
   std::vector<std::string> argv = {bindir + "/tnlink", "-o", out};
   bool placed = false;  // "%s" in the arguments stands for the case file
   for (const std::string &a : e.args) {
-    argv.push_back(a == "%s" ? file : a);
+    if (a.compare(0, 2, "%L") == 0)
+      argv.push_back(bindir + "/../lib" + a.substr(2));
+    else
+      argv.push_back(a == "%s" ? file : a);
     placed = placed || a == "%s";
   }
   if (!placed) argv.push_back(file);

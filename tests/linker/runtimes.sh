@@ -29,7 +29,7 @@ check() {
 }
 
 link() {
-  "$bin/tnlink" "$@" -l "$src/run/inc/stdlib.s" "$src/run/hello.s" || {
+  "$bin/tnlink" "$@" -l "$build/lib/primlib.s" "$src/run/hello.s" || {
     echo "FAIL: tnlink $*"
     exit 1
   }

@@ -3,8 +3,11 @@
 #   sanitized.sh BUILD SOURCE_DIR     (status 77: the sanitizers cannot run here)
 build=$1
 src=$2
-bin=$(mktemp -d)
-trap 'rm -rf "$bin"' EXIT
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+bin=$tmp/bin
+mkdir "$bin"
+ln -s "$build/lib" "$tmp/lib"
 ln -s "$build/tests/tnlink_sanitized" "$bin/tnlink"
 [ -x "$build/bin/tnx" ] && ln -s "$build/bin/tnx" "$bin/tnx"
 ASAN_OPTIONS=detect_leaks=0

@@ -1,6 +1,6 @@
-// The standard primitive table against the list of the end-to-end tests'
-// library (run/stdprims.txt): the same names in the same order, 47 of
-// them, each with its routine, and the closing {NULL, NULL}.
+// The standard primitive table against the list that the library of
+// primitive wrappers is made from (lib/stdprims.txt): the same names in the
+// same order, 47 of them, each with its routine, and the closing {NULL, NULL}.
 
 #include "prim_support.h"
 

@@ -1,7 +1,7 @@
 ! Loops with long forward and backward jumps, a case table, a data word
 ! that holds an address, a call through a code address stored in data, and
 ! a HALT that sets the exit status.
-! args: -l inc/stdlib.s
+! args: -l %L/primlib.s
 ! run-stdout: 55
 ! run-stdout: 201
 ! run-stdout: ok

@@ -1,5 +1,5 @@
 ! A program that prints through the Files primitives of the standard table.
-! args: -l inc/stdlib.s
+! args: -l %L/primlib.s
 ! run-stdout: Hello,    42
 ! run-stdout: -7
 MODULE Hello 1
