@@ -95,13 +95,14 @@ scope *scope_with(const scope *outer, const std::vector<def *> &defs) {
 
 const std::vector<def *> &scope_defs(const scope *s) { return s->defs; }
 
-void define(scope *s, def *d) {
+def *define(scope *s, def *d) {
     // The table holds the newest definition of the name; if it is one of the
     // scope's own, no older own one can be visible (it would have refused
     // this one's predecessor).
     const map_node *n = find_node(s->table, d->d_tag);
-    if (n && n->owner == s && is_visible(n->value)) throw already_defined(n->value);
+    if (n && n->owner == s && is_visible(n->value)) return n->value;
     enter(s, d);
+    return nullptr;
 }
 
 def *find_def(const scope *s, symbol name) {
@@ -109,21 +110,18 @@ def *find_def(const scope *s, symbol name) {
     return n ? n->value : nullptr;
 }
 
-def *lookup(const scope *s, symbol name) {
-    if (def *d = find_def(s, name)) return d;
-    throw not_found();
-}
-
 def *lookup_exported(const std::vector<def *> &defs, symbol name) {
     for (def *d : defs)
         if (d->d_tag == name && is_visible(d)) return d;
-    throw not_found();
+    return nullptr;
 }
 
 // ---- the built-in environment ----
 
 scope *builtin_scope = nullptr;
 
+// The built-in names are all distinct, so they are entered without the
+// check of define.
 namespace {
 
 def *param(const char *name, def_kind kind, type *t, int slot) {
@@ -140,22 +138,22 @@ void define_proc(const char *name, std::vector<def *> params, int words, type *r
     desc.p_result = result;
     def *d = new_def(intern(name), def_kind::PROC, proc_type(desc), export_mark::NONE, no_loc, 0);
     d->d_label = name;
-    define(builtin_scope, d);
+    enter(builtin_scope, d);
 }
 
 void define_prim(const char *name, builtin_code code, int nargs, std::vector<type *> args) {
     type *t = builtin_type({name, code, nargs, std::move(args)});
-    define(builtin_scope, new_def(intern(name), def_kind::PRIM, t, export_mark::NONE, no_loc, 0));
+    enter(builtin_scope, new_def(intern(name), def_kind::PRIM, t, export_mark::NONE, no_loc, 0));
 }
 
 void define_const(const char *name, int32_t v) {
     def *d = new_def(intern(name), def_kind::CONST, boolean_type, export_mark::NONE, no_loc, 0);
     d->c_value = int_value(v);
-    define(builtin_scope, d);
+    enter(builtin_scope, d);
 }
 
 void define_type(const char *name, type *t) {
-    define(builtin_scope, new_def(intern(name), def_kind::TYPE, t, export_mark::NONE, no_loc, 0));
+    enter(builtin_scope, new_def(intern(name), def_kind::TYPE, t, export_mark::NONE, no_loc, 0));
 }
 
 }  // namespace

@@ -263,26 +263,19 @@ TEST_F(types_test, definitions_and_scopes) {
     EXPECT_STREQ(def_kind_name(def_kind::DUMMY), "DUMMY");
 
     scope *outer = open_scope(builtin_scope);
-    define(outer, x);
-    def *again = var("x");
-    try {
-        define(outer, again);
-        ADD_FAILURE() << "redeclaration accepted";
-    } catch (const already_defined &e) {
-        EXPECT_EQ(e.earlier, x);
-    }
-    EXPECT_EQ(lookup(outer, intern("x")), x);
+    EXPECT_EQ(define(outer, x), nullptr);
+    EXPECT_EQ(define(outer, var("x")), x);  // refused, naming the earlier one
+    EXPECT_EQ(find_def(outer, intern("x")), x);
     EXPECT_EQ(scope_defs(outer).size(), 1u);
 
     scope *inner = open_scope(outer);
     def *inner_x = var("x"), *y = var("y");
-    define(inner, inner_x);  // shadowing an outer name is allowed
-    define(inner, y);
-    EXPECT_EQ(lookup(inner, intern("x")), inner_x);
-    EXPECT_EQ(lookup(inner, intern("INTEGER"))->d_type, integer_type);
-    EXPECT_EQ(lookup(outer, intern("x")), x);  // the outer scope is unchanged
+    EXPECT_EQ(define(inner, inner_x), nullptr);  // shadowing an outer name is allowed
+    EXPECT_EQ(define(inner, y), nullptr);
+    EXPECT_EQ(find_def(inner, intern("x")), inner_x);
+    EXPECT_EQ(find_def(inner, intern("INTEGER"))->d_type, integer_type);
+    EXPECT_EQ(find_def(outer, intern("x")), x);  // the outer scope is unchanged
     EXPECT_EQ(find_def(outer, intern("y")), nullptr);
-    EXPECT_THROW(lookup(outer, intern("y")), not_found);
     EXPECT_EQ(scope_defs(inner), (std::vector<def *>{inner_x, y}));
 
     // An imported definition that is not visible does not block the name.
@@ -290,17 +283,17 @@ TEST_F(types_test, definitions_and_scopes) {
     def *hidden = var("h"), *shown = var("h", export_mark::EXPORTED);
     current_module = intern("M");
     scope *imported = new_scope();
-    define(imported, hidden);
-    define(imported, shown);
-    EXPECT_THROW(define(imported, var("h")), already_defined);
+    EXPECT_EQ(define(imported, hidden), nullptr);
+    EXPECT_EQ(define(imported, shown), nullptr);
+    EXPECT_EQ(define(imported, var("h")), shown);
     std::vector<def *> list = {hidden, shown};
     EXPECT_EQ(lookup_exported(list, intern("h")), shown);
-    EXPECT_THROW(lookup_exported({hidden}, intern("h")), not_found);
+    EXPECT_EQ(lookup_exported({hidden}, intern("h")), nullptr);
     EXPECT_EQ(lookup_exported({x}, intern("x")), x);  // the current module's own
 
     scope *params = scope_with(outer, {y});
-    EXPECT_EQ(lookup(params, intern("y")), y);
-    EXPECT_EQ(lookup(params, intern("x")), x);
+    EXPECT_EQ(find_def(params, intern("y")), y);
+    EXPECT_EQ(find_def(params, intern("x")), x);
 }
 
 TEST_F(types_test, persistent_tables_keep_every_version) {
@@ -317,7 +310,7 @@ TEST_F(types_test, persistent_tables_keep_every_version) {
     std::vector<def *> outer_defs, inner_defs;
     for (int i = 0; i < n; i++) {
         outer_defs.push_back(new_def(names[i], def_kind::VAR, integer_type, export_mark::NONE, no_loc, 0));
-        define(outer, outer_defs.back());
+        EXPECT_EQ(define(outer, outer_defs.back()), nullptr);
     }
     scope *inner = open_scope(outer);
     for (int i = 0; i < 2 * n; i++) {
@@ -325,7 +318,9 @@ TEST_F(types_test, persistent_tables_keep_every_version) {
         inner_defs.push_back(i < n && !shadow ? outer_defs[i]
                                               : new_def(names[i], def_kind::CONST, integer_type,
                                                         export_mark::NONE, no_loc, 1));
-        if (i >= n || shadow) define(inner, inner_defs.back());
+        if (i >= n || shadow) {
+            EXPECT_EQ(define(inner, inner_defs.back()), nullptr);
+        }
     }
     for (int i = 0; i < 2 * n; i++) {
         EXPECT_EQ(find_def(outer, names[i]), i < n ? outer_defs[i] : nullptr) << i;
@@ -346,7 +341,11 @@ TEST_F(types_test, builtin_environment_in_its_fixed_order) {
         EXPECT_EQ(defs[i]->d_export, export_mark::NONE);
         EXPECT_FALSE(defs[i]->d_type->t_module != anon_sym);
     }
-    auto get = [](const char *name) { return lookup(builtin_scope, intern(name)); };
+    auto get = [](const char *name) {
+        def *d = find_def(builtin_scope, intern(name));
+        if (!d) ADD_FAILURE() << name << " missing";
+        return d ? d : dummy_def;
+    };
 
     def *copy = get("COPY");
     EXPECT_EQ(copy->d_kind, def_kind::PROC);
@@ -395,19 +394,6 @@ TEST_F(types_test, builtin_environment_in_its_fixed_order) {
     std::vector<int> again;
     for (def *d : scope_defs(builtin_scope)) again.push_back(d->d_type->t_id);
     EXPECT_EQ(ids, again);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(lookup_failure_test, an_escaping_not_found_is_an_internal_failure) {
-    reset_symtab();
-    ::testing::internal::CaptureStderr();
-    int status = run_guarded([] { return lookup(builtin_scope, intern("Nowhere")) ? 0 : 1; });
-    std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 3);
-    EXPECT_EQ(err.rfind("*** Internal compiler error: Not_found exception\n", 0), 0u) << err;
 }
 
 }  // namespace
