@@ -158,7 +158,8 @@ void define_type(const char *name, type *t) {
 
 }  // namespace
 
-void make_builtin_scope() {
+void reset_scopes() {
+    reset_symtab();
     builtin_scope = new_scope();
     int base = param_base(0);
     // The parameter slots follow the layout of ordinary procedures: an open

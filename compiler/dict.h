@@ -38,9 +38,10 @@ def *find_def(const scope *s, symbol name);
 def *lookup_exported(const std::vector<def *> &defs, symbol name);
 
 // The outermost scope holding the built-in procedures, constants and types,
-// made by reset_symtab.
+// made by reset_scopes.
 extern scope *builtin_scope;
-// Creates builtin_scope; called by reset_symtab after the basic types.
-void make_builtin_scope();
+// Back to the state of a fresh compilation: reset_symtab, then a new
+// builtin_scope (whose definitions belong to the current module, *anon*).
+void reset_scopes();
 
 }  // namespace tn

@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <deque>
 
-#include "lexer.h"
+#include "settings.h"
 
 namespace tn {
 
-compiler_settings settings;
 int err_count = 0;
 
 namespace {
@@ -28,7 +27,6 @@ struct line_entry {
 
 std::string source_name;            // the file being compiled
 std::FILE *source_in = nullptr;     // its channel, re-read to echo lines
-lexbuf *source_buf = nullptr;       // the lexer reading it
 std::vector<line_entry> lines;      // the line table, one entry per line
 int line_base = 1;                  // entry i, when appended, is line line_base + i
 std::deque<std::string> file_names; // names given by line directives
@@ -40,7 +38,6 @@ bool first_message = true;          // no message printed yet
 void reset_errors() {
     source_name.clear();
     source_in = nullptr;
-    source_buf = nullptr;
     lines.clear();
     line_base = 1;
     file_names.clear();
@@ -49,11 +46,10 @@ void reset_errors() {
     err_count = 0;
 }
 
-void init_errors(const std::string &file_name, std::FILE *in, lexbuf *buf) {
+void init_errors(const std::string &file_name, std::FILE *in) {
     reset_errors();
     source_name = file_name;
     source_in = in;
-    source_buf = buf;
     lines.reserve(200);
     note_line(0);
 }
@@ -85,17 +81,20 @@ static size_t line_index(int pos) {
     return lo;
 }
 
+static std::string source_line(int start);
+
 int line_num(location loc) {
     if (lines.empty()) return 1;
     return lines[line_index(loc.start)].line;
 }
 
-location here() { return source_buf ? source_buf->loc : no_loc; }
-
-printer current_token() {
-    return [](out &o) {
-        if (source_buf) o.put(source_buf->text);
-    };
+std::string line_text(int line) {
+    // Without line directives entry i is line i + 1; otherwise search.
+    size_t i = line >= 1 ? static_cast<size_t>(line - 1) : 0;
+    if (i < lines.size() && lines[i].line == line) return source_line(lines[i].start);
+    for (const line_entry &e : lines)
+        if (e.line == line) return source_line(e.start);
+    return "";
 }
 
 void print_wrapped(const std::string &text) {
@@ -168,9 +167,9 @@ static void report(location loc, const printer &message) {
     std::fflush(stderr);
 }
 
-void syn_error(const char *fmt, args list) {
+void syn_error(location loc, const char *fmt, args list) {
     err_count++;
-    report(here(), nested(fmt, list));
+    report(loc, nested(fmt, list));
 }
 
 void sem_error(const char *fmt, args list, location loc) {

@@ -1,6 +1,7 @@
 // Diagnostics shared by every phase of the compiler: source locations, the
-// line table kept by the lexer, the three-line error report with its wrapping,
-// warnings, the error count, and the failures that end a compilation.
+// line table that the lexer fills, the three-line error report with its
+// wrapping, warnings, the error count, and the failures that end a
+// compilation.
 #pragma once
 
 #include <cstdio>
@@ -13,8 +14,6 @@
 
 namespace tn {
 
-struct lexbuf;
-
 // A stretch of source text: character offsets from the start of the file,
 // the end exclusive.  (0, 0) means no location.
 struct location {
@@ -24,22 +23,11 @@ constexpr location no_loc{0, 0};
 inline location join(location a, location b) { return {a.start, b.end}; }
 inline bool is_no_loc(location l) { return l.start == 0 && l.end == 0; }
 
-// Settings of the run, fixed by the command line before compilation starts.
-struct compiler_settings {
-    bool optimise = true;          // -O / -O-: run the peephole optimiser
-    bool run_checks = true;        // -b turns off the run-time checking code
-    bool warnings = true;          // -w turns off warnings
-    bool line_directives = false;  // -pl: LINE instructions and line count
-    bool source_comments = true;   // source lines as comments in the output
-    int debug_level = 0;           // -d n: tree dump, traces
-    std::vector<std::string> search_path{"."};  // -I dir: symbol-file folders
-};
-extern compiler_settings settings;  // the settings of this run
-
 extern int err_count;  // errors reported so far
 
-// Records the source being compiled and notes the line starting at 0.
-void init_errors(const std::string &file_name, std::FILE *in, lexbuf *buf);
+// Records the source being compiled (its channel is read again to echo
+// lines) and notes the line starting at 0.
+void init_errors(const std::string &file_name, std::FILE *in);
 // Back to the state before init_errors (for unit tests and repeated runs).
 void reset_errors();
 
@@ -48,13 +36,13 @@ void reset_errors();
 void note_line(int pos);
 void set_line(int line, const std::string &file_name);
 int line_num(location loc);
+// The text of source line n as the line table numbers it (without its
+// newline), or "" for a line the table does not hold.
+std::string line_text(int line);
 
-// The location and the text of the lexer's current token.
-location here();
-printer current_token();
-
-// Errors (counted) and warnings (not counted, off with -w).
-void syn_error(const char *fmt, args list = {});
+// Errors (counted) and warnings (not counted, off with -w).  A syntax error
+// is reported at the token where it was found.
+void syn_error(location loc, const char *fmt, args list = {});
 void sem_error(const char *fmt, args list, location loc);
 void sem_warn(const char *fmt, args list, location loc);
 // A continuation line "> ..." after a message; not counted.

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace tn {
 
@@ -17,82 +18,38 @@ constexpr int window_size = 2048;  // the window at first
 constexpr int block_size = 1024;   // characters read per refill
 constexpr int max_token = 65536;   // longest token (and longest line directive)
 
-// The keyword table, also holding every identifier seen so far.  It starts
-// with 1009 buckets and doubles whenever it holds more entries than buckets,
-// so that a lookup costs the same however many names a module declares.
-struct kw_entry {
-    std::string_view text;  // a keyword's literal, or the symbol's own text
-    unsigned hash;          // of the text
+// The reserved words, marked in the name table with their index here plus
+// one, so that one lookup tells a word from a name.
+struct keyword {
+    const char *text;
     int tok;
-    oper op;     // MULOP, ADDOP, RELOP keywords
-    symbol sym;  // identifiers
-    kw_entry *next;
+    oper op;  // MULOP, ADDOP, RELOP words
 };
-std::vector<kw_entry *> kw_table;  // the buckets, each a chain of entries
-size_t kw_count = 0;               // entries in the table
+const keyword keywords[] = {
+    {"ARRAY", T_ARRAY, oper::PLUS},     {"BEGIN", T_BEGIN, oper::PLUS},
+    {"BY", T_BY, oper::PLUS},           {"CASE", T_CASE, oper::PLUS},
+    {"CONST", T_CONST, oper::PLUS},     {"DIV", T_MULOP, oper::DIV},
+    {"DO", T_DO, oper::PLUS},           {"ELSE", T_ELSE, oper::PLUS},
+    {"ELSIF", T_ELSIF, oper::PLUS},     {"END", T_END, oper::PLUS},
+    {"EXIT", T_EXIT, oper::PLUS},       {"FOR", T_FOR, oper::PLUS},
+    {"IF", T_IF, oper::PLUS},           {"IMPORT", T_IMPORT, oper::PLUS},
+    {"IS", T_IS, oper::PLUS},           {"LOOP", T_LOOP, oper::PLUS},
+    {"MOD", T_MULOP, oper::MOD},        {"MODULE", T_MODULE, oper::PLUS},
+    {"NIL", T_NIL, oper::PLUS},         {"OF", T_OF, oper::PLUS},
+    {"OR", T_ADDOP, oper::OR},          {"POINTER", T_POINTER, oper::PLUS},
+    {"PROCEDURE", T_PROC, oper::PLUS},  {"RECORD", T_RECORD, oper::PLUS},
+    {"REPEAT", T_REPEAT, oper::PLUS},   {"RETURN", T_RETURN, oper::PLUS},
+    {"THEN", T_THEN, oper::PLUS},       {"TO", T_TO, oper::PLUS},
+    {"TYPE", T_TYPE, oper::PLUS},       {"UNTIL", T_UNTIL, oper::PLUS},
+    {"VAR", T_VAR, oper::PLUS},         {"WHILE", T_WHILE, oper::PLUS},
+    {"WITH", T_WITH, oper::PLUS},       {"IN", T_RELOP, oper::IN},
+};
+bool words_reserved = false;
 
-unsigned kw_hash(std::string_view s) {
-    unsigned h = 0;
-    for (char c : s) h = h * 31 + static_cast<unsigned char>(c);
-    return h;
-}
-
-void kw_grow() {
-    std::vector<kw_entry *> old(2 * kw_table.size(), nullptr);
-    old.swap(kw_table);
-    for (kw_entry *e : old) {
-        while (e) {
-            kw_entry *next = e->next;
-            kw_entry *&bucket = kw_table[e->hash % kw_table.size()];
-            e->next = bucket;
-            bucket = e;
-            e = next;
-        }
-    }
-}
-
-kw_entry *kw_enter(std::string_view text, unsigned hash, int tok, oper op, symbol sym) {
-    if (++kw_count > kw_table.size()) kw_grow();
-    kw_entry *&bucket = kw_table[hash % kw_table.size()];
-    bucket = new kw_entry{text, hash, tok, op, sym, bucket};
-    return bucket;
-}
-
-void load_keywords() {
-    struct {
-        const char *text;
-        int tok;
-        oper op;
-    } const keywords[] = {
-        {"ARRAY", T_ARRAY, oper::PLUS},     {"BEGIN", T_BEGIN, oper::PLUS},
-        {"BY", T_BY, oper::PLUS},           {"CASE", T_CASE, oper::PLUS},
-        {"CONST", T_CONST, oper::PLUS},     {"DIV", T_MULOP, oper::DIV},
-        {"DO", T_DO, oper::PLUS},           {"ELSE", T_ELSE, oper::PLUS},
-        {"ELSIF", T_ELSIF, oper::PLUS},     {"END", T_END, oper::PLUS},
-        {"EXIT", T_EXIT, oper::PLUS},       {"FOR", T_FOR, oper::PLUS},
-        {"IF", T_IF, oper::PLUS},           {"IMPORT", T_IMPORT, oper::PLUS},
-        {"IS", T_IS, oper::PLUS},           {"LOOP", T_LOOP, oper::PLUS},
-        {"MOD", T_MULOP, oper::MOD},        {"MODULE", T_MODULE, oper::PLUS},
-        {"NIL", T_NIL, oper::PLUS},         {"OF", T_OF, oper::PLUS},
-        {"OR", T_ADDOP, oper::OR},          {"POINTER", T_POINTER, oper::PLUS},
-        {"PROCEDURE", T_PROC, oper::PLUS},  {"RECORD", T_RECORD, oper::PLUS},
-        {"REPEAT", T_REPEAT, oper::PLUS},   {"RETURN", T_RETURN, oper::PLUS},
-        {"THEN", T_THEN, oper::PLUS},       {"TO", T_TO, oper::PLUS},
-        {"TYPE", T_TYPE, oper::PLUS},       {"UNTIL", T_UNTIL, oper::PLUS},
-        {"VAR", T_VAR, oper::PLUS},         {"WHILE", T_WHILE, oper::PLUS},
-        {"WITH", T_WITH, oper::PLUS},       {"IN", T_RELOP, oper::IN},
-    };
-    kw_table.assign(1009, nullptr);
-    for (auto &k : keywords) kw_enter(k.text, kw_hash(k.text), k.tok, k.op, nullptr);
-}
-
-// The keyword or identifier spelt by `text`; a new identifier is interned.
-kw_entry *kw_lookup(std::string_view text) {
-    unsigned h = kw_hash(text);
-    for (kw_entry *e = kw_table[h % kw_table.size()]; e; e = e->next)
-        if (e->hash == h && e->text == text) return e;
-    symbol sym = intern(text);
-    return kw_enter(name_of(sym), h, T_IDENT, oper::PLUS, sym);
+void reserve_words() {
+    for (size_t i = 0; i < std::size(keywords); i++)
+        reserve_word(keywords[i].text, static_cast<int>(i) + 1);
+    words_reserved = true;
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -110,7 +67,7 @@ void set_token(lexbuf *lb, int n) {
 
 [[noreturn]] void too_long(lexbuf *lb, const char *what) {
     set_token(lb, 1);
-    syn_error("$ too long (more than $ characters)", {what, max_token});
+    syn_error(lb->loc, "$ too long (more than $ characters)", {what, max_token});
     stop(1);
 }
 
@@ -175,7 +132,7 @@ int hex_number(lexbuf *lb, int n, char suffix) {
     lb->val.ch = static_cast<int>(v & 0xFF);
     int lead = 0;
     while (lead < n && lb->text[lead] == '0') lead++;
-    if (n - lead > 2) syn_error("character code $ is out of range (at most 0FFX)", {lb->text});
+    if (n - lead > 2) syn_error(lb->loc, "character code $ is out of range (at most 0FFX)", {lb->text});
     return tok;
 }
 
@@ -237,7 +194,7 @@ void comment(lexbuf *lb) {
     for (;;) {
         char c = peek(lb, 0);
         if (c == '\0') {
-            syn_error("end of file in comment");
+            syn_error(lb->loc, "end of file in comment");
             stop(1);
         }
         if (c == '(' && peek(lb, 1) == '*') {
@@ -279,7 +236,7 @@ void line_directive(lexbuf *lb, int n) {
         errno = 0;
         long line = std::strtol(num.c_str(), &end, 10);
         if (num.empty() || *end != '\0' || !is_digit(num[0]) || errno || line > INT_MAX)
-            syn_error("line number expected in #line directive, found '$'", {num});
+            syn_error(lb->loc, "line number expected in #line directive, found '$'", {num});
         else
             set_line(static_cast<int>(line), words[2].substr(1, words[2].size() - 2));
     }
@@ -304,7 +261,7 @@ int hash_sign(lexbuf *lb) {
 // "<>" and "!=" are read as "#" after a complaint.
 int wrong_inequality(lexbuf *lb) {
     int tok = accept_op(lb, 2, T_RELOP, oper::NEQ);
-    syn_error("please use # for inequality");
+    syn_error(lb->loc, "please use # for inequality");
     return tok;
 }
 
@@ -345,7 +302,7 @@ int punctuation(lexbuf *lb, char c) {
 }  // namespace
 
 lexbuf *make_lexbuf(std::FILE *in) {
-    if (kw_table.empty()) load_keywords();
+    if (!words_reserved) reserve_words();
     lexbuf *lb = new lexbuf;
     lb->in = in;
     lb->win.resize(window_size);
@@ -363,17 +320,19 @@ int token(lexbuf *lb) {
         } else if (c == '\0') {
             set_token(lb, 1);
             lb->text.clear();
-            syn_error("unexpected end of file");
+            syn_error(lb->loc, "unexpected end of file");
             stop(1);
         } else if (is_letter(c)) {
             int n = 1;
             while (is_letter(peek(lb, n)) || is_digit(peek(lb, n))) n++;
-            kw_entry *e = kw_lookup(std::string_view(&lb->win[lb->start], n));
-            if (e->tok == T_IDENT)
-                lb->val.sym = e->sym;
-            else
-                lb->val.op = e->op;
-            return accept(lb, n, e->tok);
+            symbol s = intern(std::string_view(&lb->win[lb->start], n));
+            if (s->reserved == 0) {
+                lb->val.sym = s;
+                return accept(lb, n, T_IDENT);
+            }
+            const keyword &k = keywords[s->reserved - 1];
+            lb->val.op = k.op;
+            return accept(lb, n, k.tok);
         } else if (is_digit(c)) {
             return number(lb);
         } else if (c == '"' || c == '\'') {
@@ -388,13 +347,6 @@ int token(lexbuf *lb) {
             return punctuation(lb, c);
         }
     }
-}
-
-const char *token_name(int tok) {
-    if (tok == T_YYEOF) return "end-of-file";
-    const parse_tables &t = parser_tables;
-    if (tok < 0 || tok > t.max_token) return "?";
-    return t.tname[t.translate[tok]];
 }
 
 }  // namespace tn

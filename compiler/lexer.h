@@ -8,10 +8,22 @@
 #include <vector>
 
 #include "error.h"
-#include "parser.h"
 #include "parser_tokens.h"
+#include "symtab.h"
 
 namespace tn {
+
+// The value of a token, by its kind: IDENT sym; MULOP, ADDOP and RELOP op;
+// NUMBER num; FLOCON and DBLCON real; CHAR ch; STRING and DECIMAL text (a
+// new string handed over to the parser).
+union token_value {
+    symbol sym;
+    oper op;
+    int32_t num;
+    double real;
+    int ch;
+    std::string *text;
+};
 
 // The source being read and the current token.
 struct lexbuf {
@@ -23,7 +35,7 @@ struct lexbuf {
     bool at_eof = false;    // the file is exhausted; refills give NUL
     location loc;           // the current token's location
     std::string text;       // the current token's text
-    yystype val{};          // the current token's value
+    token_value val{};      // the current token's value
 };
 
 // A buffer reading from `in`.
@@ -32,8 +44,5 @@ lexbuf *make_lexbuf(std::FILE *in);
 // The next token of the buffer (its number; value, location and text are
 // in the buffer).
 int token(lexbuf *lb);
-
-// The name of a token number as the parser's trace shows it.
-const char *token_name(int tok);
 
 }  // namespace tn

@@ -1,7 +1,7 @@
-// The compiler driver: reads the command line, then runs the phases in order
-// (parse, and the later ones as they stop on errors) and turns every outcome
-// into an exit status: 0 success, 1 errors in the source, 2 bad command
-// line, 3 internal failure.
+// The compiler driver: reads the command line, then runs the phases in order,
+// stopping after a phase that found errors, and turns every outcome into an
+// exit status: 0 success, 1 errors in the source, 2 bad command line, 3
+// internal failure.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "dict.h"
 #include "error.h"
 #include "lexer.h"
 #include "parser.h"
 #include "print.h"
+#include "settings.h"
 #include "symtab.h"
 #include "tree.h"
 
@@ -93,6 +95,8 @@ std::string module_name(const std::string &file) {
 }
 
 int compile(const std::string &file) {
+    // The tables of a fresh compilation, for the module the file is named after.
+    reset_scopes();
     current_module = intern(module_name(file));
     std::FILE *in = std::fopen(file.c_str(), "rb");
     if (!in) {
@@ -100,10 +104,17 @@ int compile(const std::string &file) {
         return 1;
     }
     lexbuf *lb = make_lexbuf(in);
-    init_errors(file, in, lb);
+    init_errors(file, in);
+
+    // Parse: the syntax tree of the module; stop on syntax errors.
     module *m = parse(lb);
     if (!m || err_count > 0) return 1;
+
+    // Check: the module against its imports, annotating the tree; stop on
+    // errors.  Then write its symbol file.
     if (settings.debug_level > 0) dump_module(stderr, m);
+
+    // Generate: the module's assembly on standard output.
     return 0;
 }
 

@@ -3,41 +3,57 @@
 // to build the tree and to check the module name and the names after END.
 #include "parser.h"
 
-#include "lexer.h"
-
 namespace tn {
 
 namespace {
 
 lexbuf *source;  // the lexer buffer being parsed
 
+// The token's value moves into the parser's value type by the token's kind.
 int next_token(yystype &val, location &loc) {
     int tok = token(source);
-    val = source->val;
+    const token_value &v = source->val;
+    switch (tok) {
+    case T_IDENT: val.sym = v.sym; break;
+    case T_MULOP: case T_ADDOP: case T_RELOP: val.op = v.op; break;
+    case T_NUMBER: val.num = v.num; break;
+    case T_FLOCON: case T_DBLCON: val.real = v.real; break;
+    case T_CHAR: val.ch = v.ch; break;
+    case T_STRING: case T_DECIMAL: val.text = v.text; break;
+    default: val = yystype{}; break;
+    }
     loc = source->loc;
     return tok;
 }
+
+void syntax_error() { parse_error("syntax error"); }
 
 }  // namespace
 
 module *parse(lexbuf *lb) {
     source = lb;
     yystype result{};
-    if (!yyparse(parser_tables, parser_action, next_token, result)) return nullptr;
+    const grammar<yystype> g{parser_tables, parser_action, next_token, syntax_error};
+    if (!yyparse(g, result)) return nullptr;
     location deep = too_deep(result.m, max_nesting);
     if (!is_no_loc(deep))
         sem_error("this is nested too deeply (more than $ levels)", {max_nesting}, deep);
     return result.m;
 }
 
-void parse_error(const char *msg) { syn_error("$ detected at token '$'", {msg, current_token()}); }
+const char *token_name(int tok) { return token_name(parser_tables, tok); }
+
+void parse_error(const char *msg) {
+    syn_error(source->loc, "$ detected at token '$'", {msg, source->text});
+}
 
 void check_module_name(const name *n) {
-    if (n->x_name != current_module) syn_error("module name does not match file name");
+    if (n->x_name != current_module) syn_error(source->loc, "module name does not match file name");
 }
 
 void check_end_name(symbol expected, symbol found) {
-    if (found != expected) syn_error("expected identifier '$' after END", {name_of(expected)});
+    if (found != expected)
+        syn_error(source->loc, "expected identifier '$' after END", {name_of(expected)});
 }
 
 module *make_module(name *n, std::vector<import> *imports, block *b) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "lexer.h"
 #include "tree.h"
 #include "yyparse.h"
 
@@ -50,8 +51,12 @@ bool parser_action(int rule, yystype *vsp, location *lsp, yystype &val, location
 // could not be recovered from (it has been reported).
 module *parse(lexbuf *lb);
 
+// The name of a token number as the parser's trace shows it.
+const char *token_name(int tok);
+
 // Helpers of the grammar's actions (one per kind of node they build).  The
-// texts of STRING and DECIMAL tokens are handed over to the node.
+// texts of STRING and DECIMAL tokens are handed over to the node.  A parse
+// error is reported at the token just read.
 void parse_error(const char *msg);
 void check_module_name(const name *n);
 void check_end_name(symbol expected, symbol found);

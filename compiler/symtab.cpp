@@ -7,8 +7,6 @@
 #include <deque>
 #include <unordered_map>
 
-#include "dict.h"
-
 namespace tn {
 
 namespace {
@@ -19,33 +17,53 @@ unsigned text_hash(std::string_view text) {
     return h;
 }
 
-struct sv_hash {
-    size_t operator()(std::string_view s) const { return text_hash(s); }
+// The name table: chained buckets, a power of two of them, doubled whenever
+// the table holds more records than buckets, so that a lookup costs the
+// same however many names a module declares.  A function-local static so
+// that symbols can be made during the static initialisation of other units.
+struct name_table {
+    std::deque<symbol_rec> records;  // stable addresses, in interning order
+    std::vector<symbol_rec *> buckets = std::vector<symbol_rec *>(1024, nullptr);
 };
 
-// The intern table; a function-local static so that symbols can be made
-// during static initialisation of other units.  Keys view the records' texts.
-struct intern_table {
-    std::deque<symbol_rec> records;  // stable addresses
-    std::unordered_map<std::string_view, symbol_rec *, sv_hash> index;
-};
-
-intern_table &symbols() {
-    static intern_table table;
+name_table &names() {
+    static name_table table;
     return table;
+}
+
+void grow(name_table &t) {
+    std::vector<symbol_rec *> old(2 * t.buckets.size(), nullptr);
+    old.swap(t.buckets);
+    size_t mask = t.buckets.size() - 1;
+    for (symbol_rec *r : old) {
+        while (r) {
+            symbol_rec *next = r->next;
+            symbol_rec *&b = t.buckets[r->hash & mask];
+            r->next = b;
+            b = r;
+            r = next;
+        }
+    }
+}
+
+symbol_rec *enter(std::string_view text) {
+    name_table &t = names();
+    unsigned h = text_hash(text);
+    symbol_rec *&head = t.buckets[h & (t.buckets.size() - 1)];
+    for (symbol_rec *r = head; r; r = r->next)
+        if (r->hash == h && r->text == text) return r;
+    t.records.push_back({std::string(text), h, int(t.records.size()), 0, head});
+    head = &t.records.back();
+    symbol_rec *s = head;
+    if (t.records.size() > t.buckets.size()) grow(t);
+    return s;
 }
 
 }  // namespace
 
-symbol intern(std::string_view text) {
-    intern_table &t = symbols();
-    auto it = t.index.find(text);
-    if (it != t.index.end()) return it->second;
-    t.records.push_back({std::string(text), text_hash(text), int(t.records.size())});
-    symbol_rec *s = &t.records.back();
-    t.index.emplace(std::string_view(s->text), s);
-    return s;
-}
+symbol intern(std::string_view text) { return enter(text); }
+
+void reserve_word(std::string_view text, int code) { enter(text)->reserved = code; }
 
 const std::string &name_of(symbol s) { return s->text; }
 
@@ -477,13 +495,6 @@ void reset_symtab() {
     make_basic_types();
     dummy_def = new_def(intern("*dummy*"), def_kind::DUMMY, err_type, export_mark::NONE, no_loc, 0);
     dummy_def->d_module = intern("");
-    make_builtin_scope();
-}
-
-// The basic types and the built-in environment exist before main runs, while
-// the current module is still *anon*.
-namespace {
-const bool initialised = (reset_symtab(), true);
 }
 
 }  // namespace tn

@@ -2,7 +2,7 @@
 // generated labels, the pool of string constants, the operator enumeration,
 // types, definitions, the type relations and the printing of types.  Scopes
 // (persistent maps from symbols to definitions) and the built-in environment
-// live in dict.
+// live in dict, above this unit.
 #pragma once
 
 #include <cstdint>
@@ -19,15 +19,21 @@
 namespace tn {
 
 // An interned identifier.  Two symbols are equal exactly when their texts are
-// equal, so symbols compare as pointers.
+// equal, so symbols compare as pointers.  The one name table of the compiler
+// holds the reserved words too, marked with the lexer's code for them, so
+// that the lexer finds a word or a name with one lookup.
 struct symbol_rec {
     std::string text;
-    unsigned hash;  // of the text
-    int serial;     // order of interning, a stable key for ordered maps
+    unsigned hash;      // of the text
+    int serial;         // order of interning, a stable key for ordered maps
+    int reserved;       // a reserved word's code (> 0), 0 for a name
+    symbol_rec *next;   // the next record of the same bucket
 };
 using symbol = const symbol_rec *;
 
 symbol intern(std::string_view text);
+// Marks the word as reserved with the code the lexer gives it (> 0).
+void reserve_word(std::string_view text, int code);
 const std::string &name_of(symbol s);
 // A symbol as a formatter argument: its text.
 arg to_arg(const symbol &s);
@@ -236,9 +242,11 @@ printer print_type_verbose(const type *t);
 
 // Back to the state of a fresh compilation: the current module is *anon*, the
 // label and type counters are 0, the string pool and the record list are
-// empty; then the basic types and the built-in environment are created, in a
+// empty; then the basic types and the dummy definition are created, in a
 // fixed order, so that they have the same serial numbers in every
-// compilation.  This also runs once before main.  Interned symbols are kept.
+// compilation.  Interned symbols are kept.  The driver calls it (through
+// reset_scopes, which also makes the built-in environment) before anything
+// else, and so do unit tests.
 void reset_symtab();
 
 }  // namespace tn

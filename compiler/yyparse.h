@@ -1,9 +1,13 @@
 // The parser engine: an LALR(1) table interpreter with yacc-style error
 // recovery over the tables that Bison generates from the grammar, and the
-// trace of its actions.
+// trace of its actions.  It knows nothing of the grammar's values: the
+// engine is a template over the value type of the grammar symbols, which
+// it only copies.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "error.h"
 
@@ -26,23 +30,198 @@ struct parse_tables {
     int last, ntokens, max_token, pact_ninf, table_ninf;
 };
 
-union yystype;
-
-// Runs the action of rule `rule`; the stacks are handed over with their top
-// entries.  False means the action declared a syntax error.
-using action_fn = bool (*)(int rule, yystype *vsp, location *lsp, yystype &val, location &loc);
-// Reads the next token: its number, with its value and location filled in.
-using token_fn = int (*)(yystype &val, location &loc);
+// What the engine needs from the grammar and its token source.
+template <typename V>
+struct grammar {
+    const parse_tables &tables;
+    // Runs the action of rule `rule`; the stacks are handed over with their
+    // top entries.  False means the action declared a syntax error.
+    bool (*act)(int rule, V *vsp, location *lsp, V &val, location &loc);
+    // Reads the next token: its number, with its value and location.
+    int (*next)(V &val, location &loc);
+    // Reports a syntax error at the token just read.
+    void (*syntax_error)();
+};
 
 extern bool yytrace;  // print the engine's actions on standard output
-
-// Parses the input; false when a syntax error could not be recovered from.
-// The value of the start rule is stored in `result`.
-[[nodiscard]] bool yyparse(const parse_tables &t, action_fn act, token_fn next, yystype &result);
 
 // The text of rule n (numbered as in the tables, one above the grammar's
 // own numbers): the symbols of its right-hand side, separated by blanks, as
 // the grammar writes the rule ("IMPORT imports semi"; empty for an empty rule).
 std::string rule_text(const parse_tables &t, int n);
+// The name of a token number as the trace shows it.
+const char *token_name(const parse_tables &t, int tok);
+// One line of the trace: the state, the lookahead when there is one
+// (tok >= 0), and the event.
+void trace_event(const parse_tables &t, int state, int tok, const std::string &event);
+
+namespace engine_detail {
+
+constexpr int error_symbol = 1;  // the error token's symbol number
+constexpr int no_token = -2;     // no lookahead has been read
+
+// The engine's stacks, growing by doubling from 100 entries.
+template <typename V>
+struct parse_stack {
+    std::vector<int> states;
+    std::vector<V> values;
+    std::vector<location> locs;
+    parse_stack() {
+        states.reserve(100);
+        values.reserve(100);
+        locs.reserve(100);
+    }
+    void push(int s, const V &v, location l) {
+        states.push_back(s);
+        values.push_back(v);
+        locs.push_back(l);
+    }
+    void pop(int n) {
+        states.resize(states.size() - n);
+        values.resize(values.size() - n);
+        locs.resize(locs.size() - n);
+    }
+};
+
+// Shifts and reductions follow Bison's table encoding; recovery is yacc's:
+// after an error three tokens must be shifted before the next error is
+// reported, and an error found meanwhile discards the lookahead and goes on
+// in the same state.
+template <typename V>
+struct engine {
+    const grammar<V> &g;
+    const parse_tables &t;
+    explicit engine(const grammar<V> &g) : g(g), t(g.tables) {}
+    parse_stack<V> stack;
+    int tok = no_token;  // the lookahead's token number
+    V tok_val{};
+    location tok_loc;    // of the last token read, also once it is shifted
+    int errflag = 0;     // 3 just after an error, counting down per shift
+    bool accepted = false;  // the start rule has been reduced
+
+    // The grammar's start symbol: the first of rule 1, Bison's "$accept: module $end".
+    int start_symbol() const { return t.rhs[t.prhs[1]]; }
+
+    void trace(const char *fmt, args list = {}) {
+        if (yytrace) trace_event(t, stack.states.back(), tok, tn::sprintf(fmt, list));
+    }
+
+    int symbol_of(int token) const {
+        return token >= 0 && token <= t.max_token ? t.translate[token] : 2;
+    }
+
+    // The table entry for symbol sym in state s: > 0 shift, < 0 reduce,
+    // 0 when there is none.
+    int action(int s, int sym) const {
+        int n = t.pact[s];
+        if (n == t.pact_ninf) return 0;
+        n += sym;
+        if (n < 0 || n > t.last || t.check[n] != sym) return 0;
+        int a = t.table[n];
+        return a == t.table_ninf ? 0 : a;
+    }
+
+    int goto_state(int s, int lhs) const {
+        int i = lhs - t.ntokens;
+        int n = t.pgoto[i] + s;
+        if (n >= 0 && n <= t.last && t.check[n] == s) return t.table[n];
+        return t.defgoto[i];
+    }
+
+    void shift(int s) {
+        if (yytrace) trace("shift $", {s});
+        stack.push(s, tok_val, tok_loc);
+        tok = no_token;
+        if (errflag > 0) errflag--;
+    }
+
+    // Reduces by rule n; false when its action declares a syntax error.
+    bool reduce(int n) {
+        if (yytrace) trace("reduce $ ($)", {n - 1, rule_text(t, n)});
+        int len = t.r2[n];
+        size_t top = stack.states.size() - 1;
+        V val{};
+        if (len > 0) val = stack.values[top + 1 - len];
+        location loc;
+        if (len > 0)
+            loc = {stack.locs[top + 1 - len].start, stack.locs[top].end};
+        else
+            loc = {stack.locs[top].end, stack.locs[top].end};
+        if (!g.act(n, &stack.values[top], &stack.locs[top], val, loc)) return false;
+        stack.pop(len);
+        if (t.r1[n] == start_symbol() && stack.states.size() == 1) {
+            accepted = true;
+            stack.values.back() = val;
+            return true;
+        }
+        int s = goto_state(stack.states.back(), t.r1[n]);
+        if (yytrace) trace("goto $", {s});
+        stack.push(s, val, loc);
+        return true;
+    }
+
+    // After an error: discard the lookahead if the last error was recent,
+    // else pop to a state that shifts the error token, which is placed at
+    // the start of the last token read.  False: give up.
+    bool recover() {
+        if (errflag == 3) {
+            if (yytrace) trace("discard");
+            if (tok == 0) return false;  // the end of the input
+            tok = no_token;
+            return true;
+        }
+        errflag = 3;
+        for (;;) {
+            int a = action(stack.states.back(), error_symbol);
+            if (a > 0) {
+                if (yytrace) trace("recover $", {a});
+                stack.push(a, V{}, {tok_loc.start, tok_loc.start});
+                return true;
+            }
+            if (yytrace) trace("pop");
+            stack.pop(1);
+            if (stack.states.empty()) return false;
+        }
+    }
+
+    bool run(V &result) {
+        stack.push(0, V{}, no_loc);
+        for (;;) {
+            int s = stack.states.back();
+            if (accepted) {
+                result = stack.values.back();
+                return true;
+            }
+            int rule = 0;
+            if (t.pact[s] == t.pact_ninf) {
+                rule = t.defact[s];
+            } else {
+                if (tok == no_token) {
+                    if (yytrace) trace("scan");
+                    tok = g.next(tok_val, tok_loc);
+                }
+                int a = action(s, symbol_of(tok));
+                if (a > 0) {
+                    shift(a);
+                    continue;
+                }
+                rule = a < 0 ? -a : t.defact[s];
+            }
+            if (rule != 0 && reduce(rule)) continue;
+            if (rule == 0 && errflag == 0) g.syntax_error();
+            if (!recover()) return false;
+        }
+    }
+};
+
+}  // namespace engine_detail
+
+// Parses the input; false when a syntax error could not be recovered from.
+// The value of the start rule is stored in `result`.
+template <typename V>
+[[nodiscard]] bool yyparse(const grammar<V> &g, V &result) {
+    engine_detail::engine<V> e(g);
+    return e.run(result);
+}
 
 }  // namespace tn

@@ -2,6 +2,7 @@
 // warnings, continuation lines, line directives, wrapping and the report of
 // internal failures.
 #include "error.h"
+#include "settings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
         in = std::tmpfile();
         std::fputs(text.c_str(), in);
         std::rewind(in);
-        tn::init_errors("t.m", in, nullptr);
+        tn::init_errors("t.m", in);
         for (size_t i = 0; i < text.size(); i++)
             if (text[i] == '\n') tn::note_line(static_cast<int>(i + 1));
         text_ = text;
@@ -73,7 +74,7 @@ TEST_F(Diagnostics, WarningsExtrasAndNoLocation) {
 TEST_F(Diagnostics, LineDirectivesRenumber) {
     source("a\nb\nc\nd\n");
     tn::reset_errors();
-    tn::init_errors("t.m", in, nullptr);
+    tn::init_errors("t.m", in);
     tn::note_line(2);
     tn::set_line(100, "x.m");
     tn::note_line(4);  // line "c" is line 100 of x.m

@@ -2,6 +2,7 @@
 // directives, the errors that end the run, and reading a large file through
 // a window that does not grow.
 #include "lexer.h"
+#include "parser.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ lexed lex(const std::string &text, std::string *err = nullptr) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     tn::lexbuf *lb = tn::make_lexbuf(in);
-    tn::init_errors("t.m", in, lb);
+    tn::init_errors("t.m", in);
     lexed r;
     CaptureStderr();
     r.status = tn::run_guarded([&] {
@@ -171,7 +172,7 @@ TEST(Lexer, StreamsThroughASmallWindow) {
     std::fputs(".", in);
     std::rewind(in);
     tn::lexbuf *lb = tn::make_lexbuf(in);
-    tn::init_errors("big.m", in, lb);
+    tn::init_errors("big.m", in);
     int count = 0;
     while (tn::token(lb) != tn::T_DOT) count++;
     EXPECT_EQ(count, 5 * lines);

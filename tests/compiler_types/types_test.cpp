@@ -16,7 +16,7 @@ namespace {
 
 struct types_test : ::testing::Test {
     void SetUp() override {
-        reset_symtab();
+        reset_scopes();
         current_module = intern("M");
     }
 
@@ -390,7 +390,7 @@ TEST_F(types_test, builtin_environment_in_its_fixed_order) {
     for (def *d : defs) ids.push_back(d->d_type->t_id);
     current_module = intern("Elsewhere");
     new_type({}, void_rep);
-    reset_symtab();
+    reset_scopes();
     std::vector<int> again;
     for (def *d : scope_defs(builtin_scope)) again.push_back(d->d_type->t_id);
     EXPECT_EQ(ids, again);
