@@ -9,8 +9,8 @@
 
 #include "int32.h"
 #include "mach.h"
+#include "oper.h"
 #include "print.h"
-#include "symtab.h"
 
 namespace tn {
 

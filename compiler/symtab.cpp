@@ -104,34 +104,6 @@ const std::string &string_label(const std::string &text) {
 
 const std::vector<std::pair<std::string, std::string>> &string_pool() { return pool.pairs; }
 
-// ---- operators ----
-
-namespace {
-
-struct oper_row {
-    const char *name;  // in messages
-    const char *word;  // in instructions
-};
-
-const oper_row oper_table[oper_count] = {
-    {"+", "PLUS"},          {"-", "MINUS"},         {"*", "TIMES"},
-    {"/", "OVER"},          {"DIV", "DIV"},         {"MOD", "MOD"},
-    {"=", "EQ"},            {"unary -", "UMINUS"},  {"unary +", nullptr},
-    {"<", "LT"},            {">", "GT"},            {"<=", "LEQ"},
-    {">=", "GEQ"},          {"#", "NEQ"},           {"&", "AND"},
-    {"OR", "OR"},           {"~", "NOT"},           {"*PLUSA*", "PLUSA"},
-    {"ABS", "ABS"},         {"ASH", "ASH"},         {"IN", nullptr},
-    {"*BITAND*", "BITAND"}, {"*BITOR*", "BITOR"},   {"*BITNOT*", "BITNOT"},
-    {"*BITXOR*", "BITXOR"}, {"*BITSUB*", "BITSUB"}, {"INC", "INC"},
-    {"DEC", "DEC"},         {"*BIT*", "BIT"},       {"LSH", "LSH"},
-    {"RSH", "RSH"},
-};
-
-}  // namespace
-
-const char *oper_name(oper op) { return oper_table[static_cast<int>(op)].name; }
-const char *oper_word(oper op) { return oper_table[static_cast<int>(op)].word; }
-arg to_arg(const oper &op) { return arg(oper_name(op)); }
 // ---- types ----
 
 type *numeric_type, *shortint_type, *integer_type, *real_type, *longreal_type, *char_type,

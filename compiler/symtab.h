@@ -1,6 +1,5 @@
 // The compiler's semantic data model: interned symbols, the shared counter of
-// generated labels, the pool of string constants, the operator enumeration,
-// types, definitions, the type relations and the printing of types.  Scopes
+// generated labels, the pool of string constants, types, definitions, the type relations and the printing of types.  Scopes
 // (persistent maps from symbols to definitions) and the built-in environment
 // live in dict, above this unit.
 #pragma once
@@ -14,6 +13,7 @@
 #include "error.h"
 #include "int32.h"
 #include "mach.h"
+#include "oper.h"
 #include "print.h"
 
 namespace tn {
@@ -54,23 +54,6 @@ int new_number();
 const std::string &string_label(const std::string &text);
 // The (label, text) pairs of the pool in creation order.
 const std::vector<std::pair<std::string, std::string>> &string_pool();
-
-// The operators shared by the lexer, the tree, the checker and the code
-// generator, in this order.  UPLUS and IN never reach an instruction.
-enum class oper : uint8_t {
-    PLUS, MINUS, TIMES, OVER, DIV, MOD, EQ, UMINUS, UPLUS, LT, GT, LEQ, GEQ,
-    NEQ, AND, OR, NOT, PLUSA, ABS, ASH, IN, BITAND, BITOR, BITNOT, BITXOR,
-    BITSUB, INC, DEC, BIT, LSH, RSH
-};
-constexpr int oper_count = static_cast<int>(oper::RSH) + 1;
-
-// The operator as messages show it: "+", "unary -", "*BITAND*", ...
-const char *oper_name(oper op);
-// The operator's word in intermediate-code instructions ("PLUS", "UMINUS"),
-// or nullptr for UPLUS and IN, which have none.
-const char *oper_word(oper op);
-// An operator as a formatter argument: its message name.
-arg to_arg(const oper &op);
 
 // ---- types ----
 
