@@ -236,6 +236,7 @@ type *check_heading(check_ctx &cx, bool method, scope *env, heading *h, int *fra
     scope *params = open_scope(env);
     int running = 0;
     allocator copies{alloc_kind::LOCAL, frame};
+    cx.level = level;  // the formals' own types are declared at their level
     for (decl *dc : *h->formals) {
         if (dc->kind != decl_kind::VARDECL) internal_error("param_size");
         declare_vars(cx, params, dc, level, [&](def *d) {
@@ -250,6 +251,7 @@ type *check_heading(check_ctx &cx, bool method, scope *env, heading *h, int *fra
                 allocate(copies, d);  // the value's local copy
         });
     }
+    cx.level = level - 1;
     proc_desc p;
     p.p_method = method;
     p.p_params = scope_defs(params);
@@ -293,20 +295,22 @@ placeholder_list declare_type_names(check_ctx &cx, scope *env, block *b) {
     return list;
 }
 
-void check_const(scope *env, decl *dc) {
+void check_const(check_ctx &cx, scope *env, decl *dc) {
     expr *e = dc->value;
     check_expr(env, e);
     def *d;
     if (e->kind == expr_kind::LITERAL) {
-        d = new_def(dc->id->id, def_kind::CONST, e->e_type, dc->id->mark, dc->id->loc, 0);
+        d = new_def(dc->id->id, def_kind::CONST, e->e_type, dc->id->mark, dc->id->loc, cx.level);
         d->c_value = e->value;
     } else if (e->kind == expr_kind::STRING) {
-        d = new_def(dc->id->id, def_kind::STRING, e->e_type, dc->id->mark, dc->id->loc, 0);
+        d = new_def(dc->id->id, def_kind::STRING, e->e_type, dc->id->mark, dc->id->loc, cx.level);
         d->d_label = *e->text;
         d->s_length = e->length;
     } else {
-        sem_error("a CONST declaration must contain a constant", {}, e->e_loc);
-        d = new_def(dc->id->id, def_kind::CONST, err_type, dc->id->mark, dc->id->loc, 0);
+        // An expression of the error type has been reported already.
+        if (!is_error(e->e_type))
+            sem_error("a CONST declaration must contain a constant", {}, e->e_loc);
+        d = new_def(dc->id->id, def_kind::CONST, err_type, dc->id->mark, dc->id->loc, cx.level);
         d->c_value = int_value(0);
     }
     declare(env, d);
@@ -403,7 +407,7 @@ void check_proc_decl(check_ctx &cx, scope *env, decl *dc) {
 void check_decl(check_ctx &cx, const allocator &alloc, scope *env, decl *dc,
                 const placeholder_list &types, size_t &next_type) {
     switch (dc->kind) {
-    case decl_kind::CONST: check_const(env, dc); break;
+    case decl_kind::CONST: check_const(cx, env, dc); break;
     case decl_kind::VARDECL:
         declare_vars(cx, env, dc, cx.level, [&](def *d) { allocate(alloc, d); });
         break;
@@ -602,13 +606,13 @@ void check_case(check_ctx &cx, const allocator &alloc, scope *env, stmt *s) {
     std::vector<case_label> labels;
     for (case_arm &arm : *s->case_arms) {
         for (element &el : *arm.labels) {
+            // A label that is not a constant of the selector's type stands
+            // for no value: the 0 it gives must not be a duplicate.
+            const int errors = err_count;
             int32_t lo = const_of_type(env, t, "a case label", el.lo).i;
-            if (!el.hi) {
-                labels.push_back({lo, lo, el.lo->e_loc});
-                continue;
-            }
-            int32_t hi = const_of_type(env, t, "a case label", el.hi).i;
-            location loc = join(el.lo->e_loc, el.hi->e_loc);
+            int32_t hi = el.hi ? const_of_type(env, t, "a case label", el.hi).i : lo;
+            location loc = el.hi ? join(el.lo->e_loc, el.hi->e_loc) : el.lo->e_loc;
+            if (err_count > errors) continue;
             if (lo > hi)
                 sem_error("this case label is an empty range", {}, loc);
             else
@@ -659,6 +663,7 @@ void check_with(check_ctx &cx, const allocator &alloc, scope *env, stmt *s) {
         def *g = new_def(x->d_tag, x->d_kind, td->d_type, export_mark::NONE, br.var->x_loc, x->d_level);
         g->d_used = true;
         g->d_offset = x->d_offset;
+        g->d_label = x->d_label;
         if (br.var->x_module == current_module) {
             declare(inner, g);
         } else {
@@ -666,7 +671,6 @@ void check_with(check_ctx &cx, const allocator &alloc, scope *env, stmt *s) {
             // its export mark, and M is redefined to see it.
             g->d_module = x->d_module;
             g->d_export = x->d_export;
-            g->d_label = x->d_label;
             def *m = find_def(env, br.var->x_module);
             def *gm = new_def(m->d_tag, def_kind::MODULE, m->d_type, export_mark::NONE, m->d_loc, 0);
             gm->d_module = m->d_module;

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "check.h"
 #include "dict.h"
 #include "error.h"
 #include "lexer.h"
 #include "parser.h"
 #include "print.h"
 #include "settings.h"
+#include "symfile.h"
 #include "symtab.h"
 #include "tree.h"
 
@@ -112,7 +114,10 @@ int compile(const std::string &file) {
 
     // Check: the module against its imports, annotating the tree; stop on
     // errors.  Then write its symbol file.
+    check_module(m);
+    if (err_count > 0) return 1;
     if (settings.debug_level > 0) dump_module(stderr, m);
+    if (!write_symfile(name_of(current_module) + ".i", m)) return 1;
 
     // Generate: the module's assembly on standard output.
     return 0;
