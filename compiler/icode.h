@@ -63,7 +63,7 @@ namespace tn {
     X(JUMP, "JUMP $", "L", 0, 0)                             \
     X(JUMPB, "JUMP$ $", "bL", 1, 0)                          \
     X(JUMPC, "$J$ $", "koL", -1, 0)                          \
-    X(JCASE, "JCASE $ $", "cL", 1, 0)                        \
+    X(JCASE, "JCASE $ $", "cL", 3, 0)                        \
     X(JRANGE, "JRANGE $", "L", 3, 0)                         \
     X(DEFINE, "DEFINE $", "x", 0, 0)                         \
     X(STRING, "STRING $ $00", "xt", 0, 0)                    \

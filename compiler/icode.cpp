@@ -1,0 +1,327 @@
+// The intermediate code: the instruction table, the constructors, the printed
+// form of each instruction and the output stage that turns instructions into
+// lines of the assembly file.
+#include "icode.h"
+
+#include "error.h"
+#include "int32.h"
+#include "peepopt.h"
+#include "print.h"
+#include "settings.h"
+
+namespace tn {
+
+const opcode_row opcode_table[] = {
+#define TN_ICODE_ROW(name, form, operands, pops, pushes) {#name, form, operands, pops, pushes},
+    TN_ICODE(TN_ICODE_ROW)
+#undef TN_ICODE_ROW
+};
+
+std::FILE *asm_out = stdout;
+
+// ---- constructors ----
+
+static inst make(opcode c) {
+    inst i;
+    i.code = c;
+    return i;
+}
+static inst with_n(opcode c, int32_t n) {
+    inst i = make(c);
+    i.n = n;
+    return i;
+}
+static inst with_x(opcode c, const std::string &x) {
+    inst i = make(c);
+    i.x = x;
+    return i;
+}
+static inst with_size(opcode c, int s) {
+    inst i = make(c);
+    i.size = s;
+    return i;
+}
+static inst with_lab(opcode c, int lab) {
+    inst i = make(c);
+    i.lab = lab;
+    return i;
+}
+static inst structured(opcode c, type_kind k, oper op, int lab = 0) {
+    inst i = make(c);
+    i.kind = k;
+    i.op = op;
+    i.lab = lab;
+    return i;
+}
+
+inst CONST(int32_t n) { return with_n(opcode::CONST, n); }
+inst FCONST(double r) {
+    inst i = make(opcode::FCONST);
+    i.r = r;
+    return i;
+}
+inst DCONST(double r) {
+    inst i = make(opcode::DCONST);
+    i.r = r;
+    return i;
+}
+inst LOCAL(int32_t n) { return with_n(opcode::LOCAL, n); }
+inst DGLOBAL(const std::string &x, int32_t o) {
+    inst i = with_x(opcode::DGLOBAL, x);
+    i.n = o;
+    return i;
+}
+inst IGLOBAL(const std::string &x) { return with_x(opcode::IGLOBAL, x); }
+inst LOAD(int s) { return with_size(opcode::LOAD, s); }
+inst STORE(int s) { return with_size(opcode::STORE, s); }
+inst FIXCOPY(int32_t n) { return with_n(opcode::FIXCOPY, n); }
+inst FLEXCOPY(int32_t n) { return with_n(opcode::FLEXCOPY, n); }
+inst DUP(int32_t n) { return with_n(opcode::DUP, n); }
+inst POP() { return make(opcode::POP); }
+inst SWAP() { return make(opcode::SWAP); }
+inst CALL(int32_t n) { return with_n(opcode::CALL, n); }
+inst PROC(const std::string &x) { return with_x(opcode::PROC, x); }
+inst FRAME(int32_t n) { return with_n(opcode::FRAME, n); }
+inst RETURN(int32_t n) { return with_n(opcode::RETURN, n); }
+inst END() { return make(opcode::END); }
+inst MONOP(type_kind k, oper op) { return structured(opcode::MONOP, k, op); }
+inst BINOP(type_kind k, oper op) { return structured(opcode::BINOP, k, op); }
+inst CONVND() { return make(opcode::CONVND); }
+inst CONVDN() { return make(opcode::CONVDN); }
+inst CONVFD() { return make(opcode::CONVFD); }
+inst CONVDF() { return make(opcode::CONVDF); }
+inst CONVNC() { return make(opcode::CONVNC); }
+inst CONVNS() { return make(opcode::CONVNS); }
+inst ALIGNP(int s) { return with_size(opcode::ALIGNP, s); }
+inst BOUND(int32_t line) { return with_n(opcode::BOUND, line); }
+inst NCHK(int32_t line) { return with_n(opcode::NCHK, line); }
+inst ZCHK(type_kind k, int32_t line) {
+    inst i = with_n(opcode::ZCHK, line);
+    i.kind = k;
+    return i;
+}
+inst ERROR(int32_t code, int32_t line) {
+    inst i = with_n(opcode::ERROR, code);
+    i.m = line;
+    return i;
+}
+inst LIB(const std::string &x) { return with_x(opcode::LIB, x); }
+inst LABEL(int lab) { return with_lab(opcode::LABEL, lab); }
+inst JUMP(int lab) { return with_lab(opcode::JUMP, lab); }
+inst JUMPB(bool sense, int lab) {
+    inst i = with_lab(opcode::JUMPB, lab);
+    i.sense = sense;
+    return i;
+}
+inst JUMPT(int lab) { return JUMPB(true, lab); }
+inst JUMPF(int lab) { return JUMPB(false, lab); }
+inst JUMPC(type_kind k, oper op, int lab) { return structured(opcode::JUMPC, k, op, lab); }
+inst JCASE(std::vector<int> table, int deflt) {
+    inst i = with_lab(opcode::JCASE, deflt);
+    i.table = std::move(table);
+    return i;
+}
+inst JRANGE(int lab) { return with_lab(opcode::JRANGE, lab); }
+inst DEFINE(const std::string &x) { return with_x(opcode::DEFINE, x); }
+inst STRING(const std::string &x, const std::string &bytes) {
+    inst i = with_x(opcode::STRING, x);
+    i.text = bytes;
+    return i;
+}
+inst GLOVAR(const std::string &x, int32_t n) {
+    inst i = with_x(opcode::GLOVAR, x);
+    i.n = n;
+    return i;
+}
+inst DSYMBOL(const std::string &x) { return with_x(opcode::DSYMBOL, x); }
+inst ISYMBOL(const std::string &x) { return with_x(opcode::ISYMBOL, x); }
+inst INTEGER(int32_t n) { return with_n(opcode::INTEGER, n); }
+inst MODULE(const std::string &x, int32_t lines) {
+    inst i = with_x(opcode::MODULE, x);
+    i.n = lines;
+    return i;
+}
+inst MODEND() { return make(opcode::MODEND); }
+inst IMPORT(const std::string &x) { return with_x(opcode::IMPORT, x); }
+inst LINE(int32_t n) { return with_n(opcode::LINE, n); }
+inst COMMENT(const std::string &text) {
+    inst i = make(opcode::COMMENT);
+    i.text = text;
+    return i;
+}
+inst INDEX(int s) { return with_size(opcode::INDEX, s); }
+inst LDL(int s, int32_t n) {
+    inst i = with_size(opcode::LDL, s);
+    i.n = n;
+    return i;
+}
+inst STL(int s, int32_t n) {
+    inst i = with_size(opcode::STL, s);
+    i.n = n;
+    return i;
+}
+inst LDI(int s) { return with_size(opcode::LDI, s); }
+inst STI(int s) { return with_size(opcode::STI, s); }
+inst LDNW(int32_t n) { return with_n(opcode::LDNW, n); }
+inst STNW(int32_t n) { return with_n(opcode::STNW, n); }
+inst LDG(int s, const std::string &x, int32_t o) {
+    inst i = with_size(opcode::LDG, s);
+    i.x = x;
+    i.n = o;
+    return i;
+}
+inst STG(int s, const std::string &x, int32_t o) {
+    inst i = with_size(opcode::STG, s);
+    i.x = x;
+    i.n = o;
+    return i;
+}
+inst JUMPCZ(type_kind k, oper op, int lab) { return structured(opcode::JUMPCZ, k, op, lab); }
+inst TESTGT(int lab) { return with_lab(opcode::TESTGT, lab); }
+
+// ---- printed forms ----
+
+const char *kind_letter(type_kind k) {
+    switch (k) {
+    case type_kind::REAL: return "F";
+    case type_kind::LONGREAL: return "D";
+    default: return "";
+    }
+}
+
+std::string size_letter(int s) {
+    switch (s) {
+    case 1: return "C";
+    case 2: return "S";
+    case 4: return "W";
+    case 8: return "D";
+    default: return sprintf("*$*", {s});
+    }
+}
+
+std::string offset_text(int32_t o) {
+    if (o > 0) return "+" + i32_text(o);
+    if (o < 0) return i32_text(o);
+    return "";
+}
+
+static std::string oper_text(oper op) {
+    const char *w = oper_word(op);
+    if (!w) internal_error(sprintf("opcode $", {static_cast<int>(op)}));
+    return w;
+}
+
+// The bytes as pairs of upper-case hexadecimal digits, high digit first.
+static std::string hex_text(const std::string &bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string t;
+    t.reserve(2 * bytes.size());
+    for (unsigned char c : bytes) {
+        t += digits[c >> 4];
+        t += digits[c & 15];
+    }
+    return t;
+}
+
+// The text of one operand letter of the instruction table.
+static std::string operand_text(const inst &i, char letter) {
+    switch (letter) {
+    case 'n': return i32_text(i.n);
+    case 'm': return i32_text(i.m);
+    case 'x': return i.x;
+    case '+': return offset_text(i.n);
+    case 'k': return kind_letter(i.kind);
+    case 'o': return oper_text(i.op);
+    case 's': return size_letter(i.size);
+    case 'b': return i.sense ? "T" : "F";
+    case 'L': return i32_text(label_rep(i.lab));
+    case 'f': return single_to_hex(i.r);
+    case 'l': return double_to_hex(i.r).first;
+    case 'h': return double_to_hex(i.r).second;
+    case 't': return hex_text(i.text);
+    case 'c': return i32_text(static_cast<int32_t>(i.table.size()));
+    case 'r': return i.text;
+    default: internal_error(sprintf("operand letter $", {letter}));
+    }
+}
+
+std::string print_inst(const inst &i) {
+    const opcode_row &row = opcode_table[static_cast<int>(i.code)];
+    std::string t;
+    const char *letter = row.operands;
+    for (const char *p = row.form; *p; p++) {
+        if (*p != '$')
+            t += *p;
+        else if (*letter)
+            t += operand_text(i, *letter++);
+    }
+    return t;
+}
+
+// ---- stack effects ----
+
+// Words of a value of the kind on the evaluation stack.
+static int kind_words(type_kind k) { return k == type_kind::LONGREAL ? 2 : 1; }
+static int size_words(int s) { return s == 8 ? 2 : 1; }
+
+static bool is_comparison(oper op) {
+    switch (op) {
+    case oper::EQ: case oper::NEQ: case oper::LT: case oper::GT: case oper::LEQ: case oper::GEQ:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool stack_effect(const inst &i, int &pops, int &pushes) {
+    const opcode_row &row = opcode_table[static_cast<int>(i.code)];
+    pops = row.pops;
+    pushes = row.pushes;
+    switch (i.code) {
+    case opcode::LOAD: case opcode::LDL: case opcode::LDG: pushes = size_words(i.size); break;
+    case opcode::LDI: pushes = size_words(i.size); break;
+    case opcode::STORE: pops = size_words(i.size) + 1; break;
+    case opcode::STL: case opcode::STG: pops = size_words(i.size); break;
+    case opcode::STI: pops = size_words(i.size) + 2; break;
+    case opcode::RETURN: pops = i.n; break;
+    case opcode::ZCHK: pops = pushes = kind_words(i.kind); break;
+    case opcode::MONOP: pops = pushes = kind_words(i.kind); break;
+    case opcode::BINOP:
+        pops = 2 * kind_words(i.kind);
+        pushes = is_comparison(i.op) ? 1 : kind_words(i.kind);
+        break;
+    case opcode::JUMPC: pops = 2 * kind_words(i.kind); break;
+    case opcode::JUMPCZ: pops = kind_words(i.kind); break;
+    case opcode::CALL: case opcode::LIB: return false;
+    default: break;
+    }
+    return true;
+}
+
+// ---- output ----
+
+static void put_line(const std::string &text) {
+    std::fwrite(text.data(), 1, text.size(), asm_out);
+    std::fputc('\n', asm_out);
+}
+
+void write_inst(const inst &i) {
+    switch (i.code) {
+    case opcode::JCASE:
+        put_line(print_inst(i));
+        for (int l : i.table) put_line("CASEL " + i32_text(label_rep(l)));
+        break;
+    case opcode::LINE:
+        if (settings.source_comments) put_line("! " + line_text(i.n));
+        if (settings.line_directives) put_line(print_inst(i));
+        break;
+    case opcode::COMMENT:
+        if (settings.source_comments) put_line("! " + i.text);
+        break;
+    default:
+        put_line(print_inst(i));
+        break;
+    }
+}
+
+}  // namespace tn

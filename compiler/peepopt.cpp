@@ -1,0 +1,553 @@
+// The emitter and the peephole optimiser.  Inside a procedure the emitter
+// collects the body; at END the body is rewritten by the rules below, pass
+// after pass until a whole pass changes nothing, and then written.  Each pass
+// applies the rules at the head of the unread input and moves the head on,
+// so a pass is linear in the length of the body.
+#include "peepopt.h"
+
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "error.h"
+#include "eval.h"
+#include "print.h"
+#include "settings.h"
+
+namespace tn {
+
+namespace {
+
+// A label of the current procedure: a root (alias == 0) holding the
+// reference count of itself and all its aliases, or a link to another label.
+struct label_rec {
+    int alias = 0;
+    int refs = 0;
+};
+
+bool in_proc = false;                       // between PROC and END
+std::vector<inst> proc_buf;                 // the body emitted since PROC
+std::unordered_map<int, label_rec> labels;  // the current procedure's labels
+
+label_rec &rec(int lab) { return labels[lab]; }
+
+// The root of a label, shortening the links on the way.
+int find_root(int lab) {
+    auto it = labels.find(lab);
+    if (it == labels.end() || it->second.alias == 0) return lab;
+    int root = find_root(it->second.alias);
+    labels[lab].alias = root;
+    return root;
+}
+
+bool same_label(int a, int b) { return find_root(a) == find_root(b); }
+
+void count_targets(const inst &i, int delta) {
+    for_each_target(i, [delta](int lab) { rec(find_root(lab)).refs += delta; });
+}
+
+// Makes `lab` an alias of `target`: the root of lab joins target's root.
+void equate(int lab, int target) {
+    int from = find_root(lab), to = find_root(target);
+    if (from == to) internal_error("equate");
+    label_rec &f = rec(from);
+    rec(to).refs += f.refs;
+    f.refs = 0;
+    f.alias = to;
+}
+
+int refs_of(int lab) {
+    auto it = labels.find(find_root(lab));
+    return it == labels.end() ? 0 : it->second.refs;
+}
+
+}  // namespace
+
+int label_rep(int lab) { return labels.empty() ? lab : find_root(lab); }
+
+namespace {
+
+// ---- the rules ----
+
+// The window of a rule: the unread input from its head on.
+struct window {
+    inst *at;
+    size_t len;
+    bool has(size_t k) const { return k < len; }
+    const inst &operator[](size_t k) const { return at[k]; }
+    bool is(size_t k, opcode c) const { return k < len && at[k].code == c; }
+};
+
+// What a rule does when it matches: replace the first `count` instructions
+// by `repl`; afterwards make `alias_from` an alias of `alias_to` when set.
+struct rewrite {
+    size_t count = 0;
+    std::vector<inst> repl;
+    int alias_from = 0, alias_to = 0;
+};
+
+bool is_kind(const inst &i, type_kind k) { return i.kind == k; }
+
+bool is_relation(oper op) {
+    switch (op) {
+    case oper::EQ: case oper::NEQ: case oper::LT: case oper::GEQ: case oper::GT: case oper::LEQ:
+        return true;
+    default:
+        return false;
+    }
+}
+
+oper negate(oper op) {
+    switch (op) {
+    case oper::EQ: return oper::NEQ;
+    case oper::NEQ: return oper::EQ;
+    case oper::LT: return oper::GEQ;
+    case oper::GEQ: return oper::LT;
+    case oper::GT: return oper::LEQ;
+    case oper::LEQ: return oper::GT;
+    default: internal_error("negate");
+    }
+}
+
+// The integer operators that the constant evaluator folds.
+bool folds_unary(oper op) {
+    switch (op) {
+    case oper::UMINUS: case oper::UPLUS: case oper::NOT: case oper::BITNOT:
+    case oper::INC: case oper::DEC: case oper::BIT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool folds_binary(oper op) {
+    switch (op) {
+    case oper::PLUS: case oper::MINUS: case oper::TIMES: case oper::DIV: case oper::MOD:
+    case oper::AND: case oper::OR: case oper::BITAND: case oper::BITOR: case oper::BITXOR:
+    case oper::BITSUB: case oper::LSH: case oper::RSH:
+        return true;
+    default:
+        return is_relation(op);
+    }
+}
+
+bool is_int_binop(const window &w, size_t k, oper op) {
+    return w.is(k, opcode::BINOP) && is_kind(w[k], type_kind::INTEGER) && w[k].op == op;
+}
+
+// DUP 0 for a value of one word, DUP 1; DUP 1 for a double word.
+void push_dup(std::vector<inst> &out, int s) {
+    if (s <= 4) {
+        out.push_back(DUP(0));
+    } else {
+        out.push_back(DUP(1));
+        out.push_back(DUP(1));
+    }
+}
+
+bool matched(rewrite &rw, size_t count, std::vector<inst> repl) {
+    rw.count = count;
+    rw.repl = std::move(repl);
+    return true;
+}
+
+// Head CONST n.
+bool const_rules(const window &w, rewrite &rw) {
+    int32_t n = w[0].n;
+    if (!w.has(1)) return false;
+    const inst &b = w[1];
+    // CONST n; MONOP int op  =>  CONST (op n)
+    if (b.code == opcode::MONOP && is_kind(b, type_kind::INTEGER) && folds_unary(b.op))
+        return matched(rw, 2, {CONST(fold_unary(b.op, int_value(n)).i)});
+    // CONST n; PLUS; CONST m; PLUS  =>  CONST n+m; PLUS
+    if (is_int_binop(w, 1, oper::PLUS) && w.is(2, opcode::CONST) && is_int_binop(w, 3, oper::PLUS))
+        return matched(rw, 4, {CONST(i32_add(n, w[2].n)), w[1]});
+    if (is_int_binop(w, 1, oper::PLUS)) {
+        // CONST 0; PLUS  =>  nothing
+        if (n == 0) return matched(rw, 2, {});
+        // CONST 1; PLUS  =>  INC and CONST -1; PLUS  =>  DEC
+        if (n == 1) return matched(rw, 2, {MONOP(type_kind::INTEGER, oper::INC)});
+        if (n == -1) return matched(rw, 2, {MONOP(type_kind::INTEGER, oper::DEC)});
+    }
+    // CONST n; MINUS  =>  CONST -n; PLUS
+    if (is_int_binop(w, 1, oper::MINUS))
+        return matched(rw, 2, {CONST(i32_neg(n)), BINOP(type_kind::INTEGER, oper::PLUS)});
+    if (is_int_binop(w, 1, oper::TIMES)) {
+        // CONST n; TIMES; CONST m; TIMES  =>  CONST n*m; TIMES
+        if (w.is(2, opcode::CONST) && is_int_binop(w, 3, oper::TIMES))
+            return matched(rw, 4, {CONST(i32_mul(n, w[2].n)), w[1]});
+        // CONST 1; TIMES  =>  nothing
+        if (n == 1) return matched(rw, 2, {});
+        if (w.is(2, opcode::INDEX) && w[2].size == 1) {
+            // CONST n; TIMES; INDEX 1  =>  INDEX n, for the scales of INDEX
+            if (n == 2 || n == 4 || n == 8) return matched(rw, 3, {INDEX(n)});
+            // CONST n; TIMES; INDEX 1; LOAD s (or STORE s)  =>  CONST n/s;
+            // TIMES; INDEX s, so that INDEX s and the access can merge.  With
+            // s = 1 the replacement would be the pattern itself.
+            if (w.is(3, opcode::LOAD) || w.is(3, opcode::STORE)) {
+                int s = w[3].size;
+                if (s != 1 && n % s == 0)
+                    return matched(rw, 3, {CONST(n / s), w[1], INDEX(s)});
+            }
+        }
+    }
+    // CONST -1; BITAND  =>  nothing
+    if (n == -1 && is_int_binop(w, 1, oper::BITAND)) return matched(rw, 2, {});
+    // CONST n; BINOP bool EQ/NEQ  =>  nothing or NOT
+    if (b.code == opcode::BINOP && is_kind(b, type_kind::BOOLEAN) &&
+        (b.op == oper::EQ || b.op == oper::NEQ)) {
+        oper op2 = n == 0 ? b.op : negate(b.op);
+        if (op2 == oper::NEQ) return matched(rw, 2, {});
+        return matched(rw, 2, {MONOP(type_kind::BOOLEAN, oper::NOT)});
+    }
+    // CONST n; ZCHK int  =>  CONST n, when n is not 0
+    if (b.code == opcode::ZCHK && is_kind(b, type_kind::INTEGER) && n != 0)
+        return matched(rw, 2, {w[0]});
+    // CONST n; JUMPB b L  =>  JUMP L when the jump is taken, else nothing
+    if (b.code == opcode::JUMPB) {
+        if ((n != 0) == b.sense) return matched(rw, 2, {JUMP(b.lab)});
+        return matched(rw, 2, {});
+    }
+    if (b.code == opcode::JUMPC) {
+        // CONST 0; JUMPC k op L  =>  JUMPCZ k op L
+        if (n == 0) return matched(rw, 2, {JUMPCZ(b.kind, b.op, b.lab)});
+        // CONST n; JUMPC bool EQ/NEQ L  =>  JUMPT/JUMPF L, n not 0
+        if (is_kind(b, type_kind::BOOLEAN) && (b.op == oper::EQ || b.op == oper::NEQ))
+            return matched(rw, 2, {JUMPB(b.op == oper::EQ, b.lab)});
+    }
+    if (b.code == opcode::CONST && w.has(2)) {
+        int32_t m = b.n;
+        const inst &c = w[2];
+        // CONST n; CONST m; BOUND  =>  CONST n, when the index is in range
+        if (c.code == opcode::BOUND && 0 <= n && n < m) return matched(rw, 3, {w[0]});
+        // CONST n; CONST m; BINOP int op  =>  CONST (n op m)
+        if (c.code == opcode::BINOP && is_kind(c, type_kind::INTEGER) && folds_binary(c.op)) {
+            if (auto v = fold_binary(c.op, int_value(n), int_value(m)))
+                return matched(rw, 3, {CONST(v->i)});
+        }
+        // CONST n; CONST m; JUMPC int op L  =>  JUMP L when n op m, else nothing
+        if (c.code == opcode::JUMPC && is_kind(c, type_kind::INTEGER) && is_relation(c.op)) {
+            auto v = fold_binary(c.op, int_value(n), int_value(m));
+            if (v->i != 0) return matched(rw, 3, {JUMP(c.lab)});
+            return matched(rw, 3, {});
+        }
+    }
+    if (b.code == opcode::INDEX) {
+        // CONST 0; INDEX s  =>  nothing
+        if (n == 0) return matched(rw, 2, {});
+        // CONST n; INDEX 1; LOAD s  =>  CONST n/s; LDI s (STORE: STI)
+        if (b.size == 1 && w.has(2)) {
+            const inst &c = w[2];
+            if (c.code == opcode::LOAD && n % c.size == 0)
+                return matched(rw, 3, {CONST(n / c.size), LDI(c.size)});
+            if (c.code == opcode::STORE && n % c.size == 0)
+                return matched(rw, 3, {CONST(n / c.size), STI(c.size)});
+        }
+    }
+    // CONST n; LDI 4  =>  LDNW 4n and CONST n; STI 4  =>  STNW 4n
+    if (b.code == opcode::LDI && b.size == 4) return matched(rw, 2, {LDNW(i32_mul(4, n))});
+    if (b.code == opcode::STI && b.size == 4) return matched(rw, 2, {STNW(i32_mul(4, n))});
+    return false;
+}
+
+// Head FCONST x or DCONST x: x; ZCHK  =>  x, when x is not zero.
+bool real_const_rules(const window &w, rewrite &rw) {
+    type_kind k = w[0].code == opcode::FCONST ? type_kind::REAL : type_kind::LONGREAL;
+    if (w.is(1, opcode::ZCHK) && is_kind(w[1], k) && w[0].r != 0.0) return matched(rw, 2, {w[0]});
+    return false;
+}
+
+// The rules shared by LOCAL n and DGLOBAL x o: `at(o)` makes the address
+// instruction with another offset; `load`/`store` the direct access forms,
+// or nothing when the size has none.
+template <typename At, typename Load, typename Store>
+bool address_rules(const window &w, rewrite &rw, int32_t o, At at, Load load, Store store) {
+    if (!w.has(1)) return false;
+    const inst &b = w[1];
+    if (b.code == opcode::CONST && w.has(2)) {
+        const inst &c = w[2];
+        int32_t moved = i32_add(o, i32_mul(b.n, c.size));
+        // a; CONST m; INDEX s  =>  a+m*s
+        if (c.code == opcode::INDEX) return matched(rw, 3, {at(moved)});
+        // a; CONST m; LDI s  =>  a+m*s; LOAD s (STI: STORE)
+        if (c.code == opcode::LDI) return matched(rw, 3, {at(moved), LOAD(c.size)});
+        if (c.code == opcode::STI) return matched(rw, 3, {at(moved), STORE(c.size)});
+    }
+    // a; LOAD s  =>  the direct load
+    if (b.code == opcode::LOAD) {
+        if (auto i = load(b.size)) return matched(rw, 2, {*i});
+    }
+    if (b.code == opcode::STORE) {
+        int s = b.size;
+        auto same_address = [&](size_t k) {
+            return w.is(k, w[0].code) && w[k].n == w[0].n && w[k].x == w[0].x;
+        };
+        auto reload = [&](size_t k) { return w.is(k, opcode::LOAD) && w[k].size == s; };
+        // a; STORE s; a; LOAD s  =>  dup(s); a; STORE s
+        if (same_address(2) && reload(3)) {
+            std::vector<inst> r;
+            push_dup(r, s);
+            r.push_back(w[0]);
+            r.push_back(w[1]);
+            return matched(rw, 4, std::move(r));
+        }
+        // a; STORE s; LINE l; a; LOAD s  =>  dup(s); a; STORE s; LINE l
+        if (w.is(2, opcode::LINE) && same_address(3) && reload(4)) {
+            std::vector<inst> r;
+            push_dup(r, s);
+            r.push_back(w[0]);
+            r.push_back(w[1]);
+            r.push_back(w[2]);
+            return matched(rw, 5, std::move(r));
+        }
+        // a; STORE s  =>  the direct store
+        if (auto i = store(s)) return matched(rw, 2, {*i});
+    }
+    return false;
+}
+
+// Head LOCAL n.
+bool local_rules(const window &w, rewrite &rw) {
+    int32_t n = w[0].n;
+    auto direct = [n](bool is_load) {
+        return [n, is_load](int s) -> std::optional<inst> {
+            if (s > 4) return std::nullopt;
+            return is_load ? LDL(s, n) : STL(s, n);
+        };
+    };
+    if (address_rules(w, rw, n, [](int32_t o) { return LOCAL(o); }, direct(true), direct(false)))
+        return true;
+    // LOCAL n; DUP 0; LOAD s; MONOP int INC/DEC; SWAP; STORE s  =>
+    // LOCAL n; LOAD s; MONOP; LOCAL n; STORE s
+    if (w.is(1, opcode::DUP) && w[1].n == 0 && w.is(2, opcode::LOAD) && w.is(3, opcode::MONOP) &&
+        is_kind(w[3], type_kind::INTEGER) && (w[3].op == oper::INC || w[3].op == oper::DEC) &&
+        w.is(4, opcode::SWAP) && w.is(5, opcode::STORE) && w[5].size == w[2].size)
+        return matched(rw, 6, {w[0], w[2], w[3], w[0], w[5]});
+    // LOCAL n; LDNW m  =>  LOCAL n+m; LOAD 4 (STNW: STORE 4)
+    if (w.is(1, opcode::LDNW)) return matched(rw, 2, {LOCAL(i32_add(n, w[1].n)), LOAD(4)});
+    if (w.is(1, opcode::STNW)) return matched(rw, 2, {LOCAL(i32_add(n, w[1].n)), STORE(4)});
+    return false;
+}
+
+// Head DGLOBAL x o.
+bool global_rules(const window &w, rewrite &rw) {
+    const std::string &x = w[0].x;
+    int32_t o = w[0].n;
+    if (address_rules(
+            w, rw, o, [&x](int32_t p) { return DGLOBAL(x, p); },
+            [&x, o](int s) -> std::optional<inst> { return LDG(s, x, o); },
+            [&x, o](int s) -> std::optional<inst> { return STG(s, x, o); }))
+        return true;
+    // DGLOBAL x o; LDNW m  =>  DGLOBAL x o+m; LOAD 4 (STNW: STORE 4)
+    if (w.is(1, opcode::LDNW)) return matched(rw, 2, {DGLOBAL(x, i32_add(o, w[1].n)), LOAD(4)});
+    if (w.is(1, opcode::STNW)) return matched(rw, 2, {DGLOBAL(x, i32_add(o, w[1].n)), STORE(4)});
+    return false;
+}
+
+// JUMP L2; LABEL L3 after a conditional jump to L3: the condition is
+// negated and jumps to L2 instead.
+bool skips_to_next(const window &w) {
+    return w.is(1, opcode::JUMP) && w.is(2, opcode::LABEL) && same_label(w[2].lab, w[0].lab);
+}
+
+bool other_rules(const window &w, rewrite &rw) {
+    const inst &a = w[0];
+    switch (a.code) {
+    case opcode::DUP:
+        // DUP 0; CONST m; JUMPC int GT L  =>  CONST m; TESTGT L
+        if (a.n == 0 && w.is(1, opcode::CONST) && w.is(2, opcode::JUMPC) &&
+            is_kind(w[2], type_kind::INTEGER) && w[2].op == oper::GT)
+            return matched(rw, 3, {w[1], TESTGT(w[2].lab)});
+        return false;
+    case opcode::RETURN:
+        // RETURN r; X  =>  RETURN r, X not a label: unreachable code
+        if (w.has(1) && w[1].code != opcode::LABEL) return matched(rw, 2, {a});
+        return false;
+    case opcode::MONOP:
+        // NOT; JUMPB b L  =>  JUMPB (not b) L
+        if (is_kind(a, type_kind::BOOLEAN) && a.op == oper::NOT && w.is(1, opcode::JUMPB))
+            return matched(rw, 2, {JUMPB(!w[1].sense, w[1].lab)});
+        return false;
+    case opcode::BINOP:
+        // BINOP k op; NOT  =>  BINOP k negate(op)
+        if (is_relation(a.op) && w.is(1, opcode::MONOP) && is_kind(w[1], type_kind::BOOLEAN) &&
+            w[1].op == oper::NOT)
+            return matched(rw, 2, {BINOP(a.kind, negate(a.op))});
+        // BINOP address PLUSA  =>  INDEX 1
+        if (is_kind(a, type_kind::ADDRESS) && a.op == oper::PLUSA) return matched(rw, 1, {INDEX(1)});
+        // BINOP k op; JUMPB b L  =>  JUMPC k op L (or the negated op when b is false)
+        if (is_relation(a.op) && w.is(1, opcode::JUMPB))
+            return matched(rw, 2, {JUMPC(a.kind, w[1].sense ? a.op : negate(a.op), w[1].lab)});
+        return false;
+    case opcode::CONVNC:
+    case opcode::CONVNS: {
+        // CONVNC before a one-byte store (CONVNS before a two-byte store) is
+        // done by the store itself.
+        int s = a.code == opcode::CONVNC ? 1 : 2;
+        if ((w.is(1, opcode::STL) || w.is(1, opcode::STG)) && w[1].size == s)
+            return matched(rw, 1, {});
+        return false;
+    }
+    case opcode::LABEL:
+        // LABEL L; LABEL L2  =>  LABEL L, with L2 an alias of L
+        if (w.is(1, opcode::LABEL)) {
+            matched(rw, 2, {a});
+            rw.alias_from = w[1].lab;
+            rw.alias_to = a.lab;
+            return true;
+        }
+        // LABEL L; JUMP L2  =>  nothing, with L an alias of L2
+        if (w.is(1, opcode::JUMP) && !same_label(a.lab, w[1].lab)) {
+            matched(rw, 1, {});
+            rw.alias_from = a.lab;
+            rw.alias_to = w[1].lab;
+            return true;
+        }
+        // LABEL L  =>  nothing, when no jump names L
+        if (refs_of(a.lab) == 0) return matched(rw, 1, {});
+        return false;
+    case opcode::JUMP:
+        // JUMP L; LABEL L  =>  LABEL L
+        if (w.is(1, opcode::LABEL) && same_label(w[1].lab, a.lab)) return matched(rw, 1, {});
+        // JUMP L; X  =>  JUMP L, X not a label: unreachable code
+        if (w.has(1) && w[1].code != opcode::LABEL) return matched(rw, 2, {a});
+        return false;
+    case opcode::JUMPB:
+        // JUMPB b L; JUMP L2; LABEL L  =>  JUMPB (not b) L2; LABEL L
+        if (skips_to_next(w)) return matched(rw, 2, {JUMPB(!a.sense, w[1].lab)});
+        return false;
+    case opcode::JUMPC:
+        // JUMPC k op L; JUMP L2; LABEL L  =>  JUMPC k negate(op) L2; LABEL L
+        if (skips_to_next(w)) return matched(rw, 2, {JUMPC(a.kind, negate(a.op), w[1].lab)});
+        return false;
+    case opcode::LINE:
+        // LINE n; JUMP L  =>  JUMP L and LINE n; LINE m  =>  LINE m
+        if (w.is(1, opcode::JUMP) || w.is(1, opcode::LINE)) return matched(rw, 1, {});
+        return false;
+    case opcode::INDEX:
+        // INDEX s; LOAD s  =>  LDI s and INDEX s; STORE s  =>  STI s
+        if (w.is(1, opcode::LOAD) && w[1].size == a.size) return matched(rw, 2, {LDI(a.size)});
+        if (w.is(1, opcode::STORE) && w[1].size == a.size) return matched(rw, 2, {STI(a.size)});
+        return false;
+    case opcode::JUMPCZ:
+        // JUMPCZ bool EQ L  =>  JUMPF L and JUMPCZ bool NEQ L  =>  JUMPT L
+        if (is_kind(a, type_kind::BOOLEAN) && a.op == oper::EQ)
+            return matched(rw, 1, {JUMPB(false, a.lab)});
+        if (is_kind(a, type_kind::BOOLEAN) && a.op == oper::NEQ)
+            return matched(rw, 1, {JUMPB(true, a.lab)});
+        // JUMPCZ k op L; JUMP L2; LABEL L  =>  JUMPCZ k negate(op) L2; LABEL L
+        if (skips_to_next(w)) return matched(rw, 2, {JUMPCZ(a.kind, negate(a.op), w[1].lab)});
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool find_rule(const window &w, rewrite &rw) {
+    switch (w[0].code) {
+    case opcode::CONST: return const_rules(w, rw);
+    case opcode::FCONST:
+    case opcode::DCONST: return real_const_rules(w, rw);
+    case opcode::LOCAL: return local_rules(w, rw);
+    case opcode::DGLOBAL: return global_rules(w, rw);
+    default: return other_rules(w, rw);
+    }
+}
+
+// "! replaced --> new" above debug level 1.
+void trace(const inst *old, size_t count, const std::vector<inst> &repl) {
+    auto texts = [](const inst *p, size_t n) {
+        std::string t;
+        for (size_t k = 0; k < n; k++) {
+            if (k > 0) t += ", ";
+            t += print_inst(p[k]);
+        }
+        return t;
+    };
+    std::string line = "! " + texts(old, count) + " --> " + texts(repl.data(), repl.size()) + "\n";
+    std::fwrite(line.data(), 1, line.size(), asm_out);
+}
+
+}  // namespace
+
+void optimise(std::vector<inst> &body) {
+    // The unread input is input[head..]; the instructions before head have
+    // been moved to output or replaced.
+    std::vector<inst> input = std::move(body), output;
+    output.reserve(input.size());
+    rewrite rw;
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        size_t head = 0;
+        while (head < input.size()) {
+            window w{input.data() + head, input.size() - head};
+            rw.count = 0;
+            rw.repl.clear();
+            rw.alias_from = rw.alias_to = 0;
+            if (find_rule(w, rw)) {
+                changed = true;
+                if (settings.debug_level > 1) trace(w.at, rw.count, rw.repl);
+                for (size_t k = 0; k < rw.count; k++) count_targets(w.at[k], -1);
+                for (const inst &i : rw.repl) count_targets(i, +1);
+                // The replacement is never longer than what it replaces, so
+                // it is written over the end of the replaced instructions.
+                size_t r = rw.repl.size();
+                if (r > rw.count) internal_error("peephole replacement");
+                size_t start = head + rw.count - r;
+                for (size_t k = 0; k < r; k++) input[start + k] = std::move(rw.repl[k]);
+                head = start;
+                if (rw.alias_from != 0) equate(rw.alias_from, rw.alias_to);
+                continue;
+            }
+            output.push_back(std::move(input[head]));
+            head++;
+        }
+        std::swap(input, output);
+        output.clear();
+    }
+    body = std::move(input);
+}
+
+// ---- the emitter ----
+
+void emit(const inst &i) {
+    switch (i.code) {
+    case opcode::PROC:
+        in_proc = true;
+        proc_buf.clear();
+        write_inst(i);
+        return;
+    case opcode::END:
+        in_proc = false;
+        if (settings.optimise) {
+            optimise(proc_buf);
+            for (const inst &b : proc_buf) write_inst(b);
+            proc_buf.clear();
+            labels.clear();
+        }
+        write_inst(i);
+        return;
+    default:
+        if (!settings.optimise || !in_proc) {
+            write_inst(i);
+            return;
+        }
+        count_targets(i, +1);
+        proc_buf.push_back(i);
+        return;
+    }
+}
+
+void emit(std::initializer_list<inst> list) {
+    for (const inst &i : list) emit(i);
+}
+
+void reset_emitter() {
+    in_proc = false;
+    proc_buf.clear();
+    labels.clear();
+    asm_out = stdout;
+}
+
+}  // namespace tn

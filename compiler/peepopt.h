@@ -1,0 +1,21 @@
+// The emitter and its peephole optimiser: a procedure's instructions are
+// buffered and rewritten by pattern rules until none applies, with a table
+// of labels that knows their aliases and how many jumps name them.
+#pragma once
+
+#include <vector>
+
+#include "icode.h"
+
+namespace tn {
+
+// The representative of a label in the current procedure's label table
+// (the label itself when the table does not know it).
+int label_rep(int lab);
+
+// Rewrites a procedure body in place until no rule applies.  The label
+// table must count the body's jump targets (emit keeps it so); the body is
+// the instructions between PROC and END.
+void optimise(std::vector<inst> &body);
+
+}  // namespace tn
