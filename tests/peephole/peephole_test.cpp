@@ -213,9 +213,9 @@ TEST(Peephole, GeneratorIdioms) {
     EXPECT_EQ(body_text({LOCAL(-8), LOAD(4), CONST(1), binop(oper::PLUS), LOCAL(-4), STORE(4)}),
               "LDLW -8; INC; STLW -4");
     // a[i] := 0 with a local array of 10 words at -40 and i at -44.
-    EXPECT_EQ(body_text({CONST(0), LOCAL(-40), LOCAL(-44), LOAD(4), DUP(1), CONST(10), BOUND(7),
-                         CONST(4), binop(oper::TIMES), BINOP(K::ADDRESS, oper::PLUSA), STORE(4)}),
-              "CONST 0; LOCAL -40; LDLW -44; DUP 1; CONST 10; BOUND 7; STIW");
+    EXPECT_EQ(body_text({CONST(0), LOCAL(-40), LOCAL(-44), LOAD(4), CONST(10), BOUND(7), CONST(4),
+                         binop(oper::TIMES), BINOP(K::ADDRESS, oper::PLUSA), STORE(4)}),
+              "CONST 0; LOCAL -40; LDLW -44; CONST 10; BOUND 7; STIW");
     // r.f := 1 through a pointer: the field offset joins the store.
     EXPECT_EQ(body_text({CONST(1), var(), NCHK(3), CONST(8),
                          BINOP(K::ADDRESS, oper::PLUSA), STORE(4)}),
