@@ -1,7 +1,9 @@
-// Exact 32-bit integer arithmetic and real bit-pattern texts.  Signed results
-// are computed on unsigned words, where wrapping is defined, and converted
-// back (two's complement, as g++ defines the conversion).
+// Exact 32-bit integer arithmetic and real bit-pattern texts.  The
+// arithmetic is the machine's own, from common/mora_arith.h, so that folded
+// constants are what the interpreter would compute.
 #include "int32.h"
+
+#include "common/mora_arith.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,45 +41,19 @@ std::string i32_text(int32_t x) { return std::to_string(x); }
 
 double i32_to_double(int32_t x) { return double(x); }
 
-int32_t i32_from_double(double x) {
-    // The truncated value must lie in [-2^31, 2^31 - 1]; NaN fails both tests.
-    if (!(x > -2147483649.0 && x < 2147483648.0)) return i32_min;
-    return int32_t(x);
-}
+int32_t i32_from_double(double x) { return mora::double_to_int(x); }
 
-int32_t i32_neg(int32_t x) { return s(0u - u(x)); }
+int32_t i32_neg(int32_t x) { return mora::wrap_neg(x); }
 int32_t i32_not(int32_t x) { return s(~u(x)); }
-int32_t i32_add(int32_t x, int32_t y) { return s(u(x) + u(y)); }
-int32_t i32_sub(int32_t x, int32_t y) { return s(u(x) - u(y)); }
-int32_t i32_mul(int32_t x, int32_t y) { return s(u(x) * u(y)); }
-
-int32_t i32_div(int32_t x, int32_t y) {
-    if (y == 0) return 0;
-    if (y == -1) return i32_neg(x);  // i32_min / -1 would trap in the host
-    int32_t q = x / y, r = x % y;
-    return (r != 0 && (r < 0) != (y < 0)) ? q - 1 : q;
-}
-
-int32_t i32_mod(int32_t x, int32_t y) {
-    if (y == 0) return x;
-    if (y == -1) return 0;
-    int32_t r = x % y;
-    return (r != 0 && (r < 0) != (y < 0)) ? r + y : r;
-}
-
-int32_t i32_lsl(int32_t x, int32_t n) { return s(u(x) << (u(n) & 31)); }
-int32_t i32_lsr(int32_t x, int32_t n) { return s(u(x) >> (u(n) & 31)); }
-
-int32_t i32_asr(int32_t x, int32_t n) {
-    unsigned k = u(n) & 31;
-    // Sign fill written out, since >> of a negative number is the host's choice.
-    return x < 0 ? s(~(~u(x) >> k)) : s(u(x) >> k);
-}
-
-int32_t i32_signext16(int32_t x) {
-    uint32_t low = u(x) & 0xffff;
-    return s(low >= 0x8000 ? low | 0xffff0000u : low);
-}
+int32_t i32_add(int32_t x, int32_t y) { return mora::wrap_add(x, y); }
+int32_t i32_sub(int32_t x, int32_t y) { return mora::wrap_sub(x, y); }
+int32_t i32_mul(int32_t x, int32_t y) { return mora::wrap_mul(x, y); }
+int32_t i32_div(int32_t x, int32_t y) { return mora::floor_div(x, y); }
+int32_t i32_mod(int32_t x, int32_t y) { return mora::floor_mod(x, y); }
+int32_t i32_lsl(int32_t x, int32_t n) { return mora::shift_left(x, n); }
+int32_t i32_lsr(int32_t x, int32_t n) { return mora::shift_right(x, n); }
+int32_t i32_asr(int32_t x, int32_t n) { return mora::shift_arith(x, n); }
+int32_t i32_signext16(int32_t x) { return mora::sign_extend16(x); }
 
 // ---- real bit patterns ----
 

@@ -10,6 +10,7 @@
 
 #include "runtime.h"
 
+#include "common/mora_arith.h"
 #include "common/mora_ops.h"
 
 #include <stdint.h>
@@ -83,44 +84,6 @@ inline void store_s(uint8_t *a, uint32_t v) {
 }
 inline uint32_t load_c(const uint8_t *a) { return *a; }
 inline void store_c(uint8_t *a, uint32_t v) { *a = (uint8_t)v; }
-
-// Integer division rounding the quotient toward minus infinity, and its
-// remainder, which is 0 or has the divisor's sign.  A zero divisor (which
-// ZCHK is there to catch) and MIN(INTEGER) DIV -1 lie outside the
-// instructions' domain; they give these results, and the compiler's
-// constant folder gives the same:
-//   x DIV 0 = 0,  x MOD 0 = x,  MIN(INTEGER) DIV -1 = MIN(INTEGER),
-//   MIN(INTEGER) MOD -1 = 0.
-inline int32_t floor_div(int32_t a, int32_t b) {
-  if (b == 0) return 0;
-  if (b == -1) return (int32_t)(0u - (uint32_t)a);
-  int32_t q = a / b, r = a % b;
-  if (r != 0 && (r ^ b) < 0) q--;
-  return q;
-}
-
-inline int32_t floor_mod(int32_t a, int32_t b) {
-  if (b == 0) return a;
-  if (b == -1) return 0;
-  int32_t r = a % b;
-  if (r != 0 && (r ^ b) < 0) r += b;
-  return r;
-}
-
-// Shift counts outside their range use their low 5 bits, as the hardware
-// does, and so does BIT: ASH by b >= 0 goes left by b mod 32, by b < 0
-// right (sign-filling) by -b mod 32.
-inline int32_t ash(int32_t a, int32_t b) {
-  if (b >= 0) return (int32_t)((uint32_t)a << (b & 31));
-  return a >> ((0u - (uint32_t)b) & 31);
-}
-
-// Truncation toward zero; a NaN or a value outside the 32-bit range gives
-// MIN(INTEGER).
-inline int32_t double_to_int(double x) {
-  if (x > -2147483649.0 && x < 2147483648.0) return (int32_t)x;
-  return INT32_MIN;
-}
 
 // True when fewer than `cells` cells plus the 256-byte margin lie between
 // sp and the bottom of the stack block in use.
@@ -376,7 +339,8 @@ op_DUP_N: { value v = sp[PACKED(DUP_N)]; sp--; sp[0] = v; NEXT; }
 op_SWAP: { value v = sp[0]; sp[0] = sp[1]; sp[1] = v; NEXT; }
 op_POP: sp++; NEXT;
 
-  // ---- Integers: [... a b] -> [... r], computed without signed overflow ----
+  // ---- Integers: [... a b] -> [... r], computed without signed overflow;
+  // DIV, MOD, the shifts and BIT as common/mora_arith.h defines them ----
 #define BINARY(expr) {                                 \
     uint32_t b = sp[0].u, a = sp[1].u;                 \
     sp++;                                              \
@@ -401,14 +365,14 @@ op_OR: BINARY(a != 0 || b != 0)
 op_ABS: UNARY((int32_t)a < 0 ? 0u - a : a)
 op_NOT: UNARY(a == 0)
 op_ASH: SIGNED(ash(a, b))
-op_LSH: BINARY(a << (b & 31))
-op_RSH: BINARY(a >> (b & 31))
+op_LSH: SIGNED(shift_left(a, b))
+op_RSH: SIGNED(shift_right(a, b))
 op_BITAND: BINARY(a & b)
 op_BITOR: BINARY(a | b)
 op_BITXOR: BINARY(a ^ b)
 op_BITSUB: BINARY(a & ~b)
 op_BITNOT: UNARY(~a)
-op_BIT: UNARY(1u << (a & 31))
+op_BIT: UNARY(bit(a))
 op_INC: UNARY(a + 1)
 op_DEC: UNARY(a - 1)
 op_EQ: SIGNED(a == b)
@@ -528,7 +492,7 @@ op_CONVDN: {
 op_CONVFD: { float f = sp[0].f; sp--; store_double(sp, f); NEXT; }
 op_CONVDF: { double x = load_double(sp); sp++; sp[0].f = (float)x; NEXT; }
 op_CONVNC: sp[0].u &= 0xffu; NEXT;
-op_CONVNS: sp[0].i = (int16_t)(uint16_t)sp[0].u; NEXT;
+op_CONVNS: sp[0].i = sign_extend16(sp[0].i); NEXT;
 
   // ---- Checks: the operand is the source line ----
 #define CHECK(failed, msg)                             \

@@ -8,6 +8,7 @@
 
 #include "common/mora_ops.h"
 #include "imagetext.h"
+#include "tests/common/machine_cases.h"
 #include "testprims.h"
 
 #include <gtest/gtest.h>
@@ -338,46 +339,11 @@ TEST(Instructions, PackedForms) {
   for (const row &r : packed_rows()) check_row(r);
 }
 
-// Integer operations: a b -> r, or a -> r for the one-operand ones.
-struct int_case {
-  const char *op;
-  int64_t a, b;
-  int64_t r;
-};
-const int64_t MIN = INT32_MIN, MAX = INT32_MAX, NONE = 1LL << 40;
-
-const int_case int_cases[] = {
-    {"PLUS", MAX, 1, MIN}, {"PLUS", -3, 5, 2}, {"MINUS", MIN, 1, MAX},
-    {"MINUS", 3, 5, -2}, {"TIMES", MIN, -1, MIN}, {"TIMES", 65536, 65536, 0},
-    {"TIMES", -3, 7, -21},
-    {"DIV", 7, 2, 3}, {"MOD", 7, 2, 1}, {"DIV", -7, 2, -4}, {"MOD", -7, 2, 1},
-    {"DIV", 7, -2, -4}, {"MOD", 7, -2, -1}, {"DIV", -7, -2, 3},
-    {"MOD", -7, -2, -1}, {"DIV", -6, 3, -2}, {"MOD", -6, 3, 0},
-    {"DIV", MAX, MIN, -1}, {"MOD", MAX, MIN, -1}, {"DIV", MIN, 2, -(1 << 30)},
-    // outside the domain: defined results, no trap
-    {"DIV", 5, 0, 0}, {"MOD", 5, 0, 5}, {"DIV", MIN, -1, MIN},
-    {"MOD", MIN, -1, 0}, {"DIV", 5, -1, -5}, {"MOD", 5, -1, 0},
-    {"UMINUS", 5, NONE, -5}, {"UMINUS", MIN, NONE, MIN},
-    {"AND", 2, 3, 1}, {"AND", 0, 3, 0}, {"AND", 3, 0, 0}, {"OR", 0, 3, 1},
-    {"OR", 2, 0, 1}, {"OR", 0, 0, 0},
-    {"ABS", -5, NONE, 5}, {"ABS", 7, NONE, 7}, {"ABS", MIN, NONE, MIN},
-    {"NOT", 0, NONE, 1}, {"NOT", 5, NONE, 0},
-    {"ASH", -8, -1, -4}, {"ASH", 1, 31, MIN}, {"ASH", 3, 2, 12},
-    {"ASH", -1, -31, -1}, {"ASH", MIN, -31, -1}, {"ASH", 1, 33, 2},
-    {"ASH", -8, -33, -4},
-    {"LSH", 1, 31, MIN}, {"LSH", 3, 1, 6}, {"LSH", 1, 32, 1},
-    {"RSH", -1, 28, 15}, {"RSH", MIN, 31, 1}, {"RSH", -1, 32, -1},
-    {"BITAND", 12, 10, 8}, {"BITOR", 12, 10, 14}, {"BITXOR", 12, 10, 6},
-    {"BITSUB", 12, 10, 4}, {"BITNOT", 0, NONE, -1}, {"BITNOT", MIN, NONE, MAX},
-    {"BIT", 0, NONE, 1}, {"BIT", 31, NONE, MIN}, {"BIT", 32, NONE, 1},
-    {"BIT", -1, NONE, MIN},
-    {"INC", MAX, NONE, MIN}, {"DEC", MIN, NONE, MAX}, {"INC", -1, NONE, 0},
-    {"EQ", 2, 2, 1}, {"EQ", -1, 1, 0}, {"NEQ", 2, 2, 0}, {"NEQ", -1, 1, 1},
-    {"LT", -1, 1, 1}, {"LT", 2, 2, 0}, {"LT", MAX, MIN, 0},
-    {"GT", 1, -1, 1}, {"GT", 2, 2, 0}, {"GT", MIN, MAX, 0},
-    {"LEQ", 2, 2, 1}, {"LEQ", 3, 2, 0}, {"LEQ", MIN, MAX, 1},
-    {"GEQ", 2, 2, 1}, {"GEQ", 1, 2, 0}, {"GEQ", -1, MIN, 1},
-};
+// Integer operations from the table shared with the compiler's test.
+using machine_cases::int_case;
+using machine_cases::int_cases;
+using machine_cases::MIN;
+using machine_cases::NONE;
 
 std::string int_code(const int_case &c) {
   std::string s = "CONST " + std::to_string(c.a) + "; ";
@@ -389,6 +355,11 @@ TEST(Instructions, IntegerArithmetic) {
   for (const int_case &c : int_cases) {
     check_row({int_code(c), std::to_string(c.r)});
   }
+}
+
+TEST(Instructions, DoubleToInteger) {
+  for (const machine_cases::double_case &c : machine_cases::double_cases)
+    check_row({std::string("DCONST ") + c.x + "; CONVDN", std::to_string(c.r)});
 }
 
 // Conditional jumps, taken or not: the fragment leaves 1 when the jump is
