@@ -6,6 +6,7 @@
 
 #include "linker/linker.h"
 
+#include "common/mora_image.h"
 #include "linker/symtab.h"
 #include "linker/template.h"
 #include "linker/tnlink.h"
@@ -585,7 +586,8 @@ void write_mods() {
 
 void write_data() {
   int32_t entry = get_global(get_symbol("Main", S_UNDEF));
-  int64_t p[6];
+  // p[k] is where segment k starts, p[5] where the trailer does.
+  int64_t p[mora::image_segments + 1];
   p[0] = start;
   p[1] = outpos;
   write_bytes(dbuf, size_t(dloc));
@@ -596,25 +598,25 @@ void write_data() {
   p[4] = outpos;
   if (!sflag) write_procs();
   p[5] = outpos;
-  if (p[5] - p[0] + 72 > INT32_MAX) panic("image too large");
+  int64_t length = p[5] - p[0] + mora::trailer_bytes;
+  if (length > INT32_MAX) panic("image too large");
 
-  uint8_t trailer[72];
-  int at = 0;
-  auto field = [&](int64_t v) {
-    for (int k = 0; k < 4; k++) trailer[at++] = uint8_t(uint64_t(v) >> (8 * k));
-  };
-  field(0x10405);  // the signature 05 04 01 00
-  for (int k = 0; k < 5; k++) {
-    field(p[k + 1] - p[k]);
-    field(p[k] - p[0]);
+  int64_t t[mora::T_FIELDS];
+  t[mora::T_SIGNATURE] = mora::image_signature;
+  for (int k = 0; k < mora::image_segments; k++) {
+    t[mora::T_CODE_SIZE + 2 * k] = p[k + 1] - p[k];
+    t[mora::T_CODE_OFFSET + 2 * k] = p[k] - p[0];
   }
-  field(entry);
-  field(dloc);
-  field(bloc);
-  field(stack_size);
-  field(sflag ? 0 : n_mods);
-  field(sflag ? 0 : n_procs);
-  field(p[5] - p[0] + 72);
+  t[mora::T_ENTRY] = entry;
+  t[mora::T_DATA_SIZE] = dloc;
+  t[mora::T_BSS_SIZE] = bloc;
+  t[mora::T_STACK_SIZE] = stack_size;
+  t[mora::T_NMODS] = sflag ? 0 : n_mods;
+  t[mora::T_NPROCS] = sflag ? 0 : n_procs;
+  t[mora::T_IMAGE_LENGTH] = length;
+  uint8_t trailer[mora::trailer_bytes];
+  for (int f = 0; f < mora::T_FIELDS; f++)
+    for (int k = 0; k < 4; k++) trailer[4 * f + k] = uint8_t(uint64_t(t[f]) >> (8 * k));
   write_bytes(trailer, sizeof trailer);
 }
 

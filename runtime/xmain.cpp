@@ -7,6 +7,8 @@
 
 #include "runtime.h"
 
+#include "common/mora_image.h"
+
 #include <gc/gc.h>
 
 #include <limits.h>
@@ -41,18 +43,9 @@ static value *main_stack;  // the stack block made by the loader
 // code meets the illegal opcode 0 rather than whatever follows the block.
 static const int code_guard = 16;
 
-static const uint32_t signature = 0x10405;  // bytes 05 04 01 00
-static const int trailer_bytes = 72;
-
-// The trailer's words, in file order.
-enum trailer_field {
-  T_SIGNATURE, T_CODE_SIZE, T_CODE_OFFSET, T_DSEG_SIZE, T_DATA_OFFSET,
-  T_RELOC_SIZE, T_RELOC_OFFSET, T_MODTAB_SIZE, T_MODTAB_OFFSET,
-  T_PROCTAB_SIZE, T_PROCTAB_OFFSET, T_ENTRY, T_DATA_SIZE, T_BSS_SIZE,
-  T_STACK_SIZE, T_NMODS, T_NPROCS, T_IMAGE_LENGTH, T_FIELDS
-};
-
-static_assert(T_FIELDS * 4 == trailer_bytes, "the trailer is 18 words");
+// The trailer's fields T_SIGNATURE .. T_IMAGE_LENGTH, image_signature and
+// trailer_bytes, as the linker writes them.
+using namespace mora;
 
 void panic(const char *fmt, ...) {
   va_list ap;
@@ -145,7 +138,7 @@ bool custom_file(const char *path) {
   if (fp == nullptr) return false;
   uint8_t sig[4], head[2];
   bool yes = fseeko(fp, -trailer_bytes, SEEK_END) == 0 &&
-             fread(sig, 1, 4, fp) == 4 && le32(sig) == signature &&
+             fread(sig, 1, 4, fp) == 4 && le32(sig) == image_signature &&
              fseeko(fp, 0, SEEK_SET) == 0 && fread(head, 1, 2, fp) == 2 &&
              !(head[0] == '#' && head[1] == '!');
   fclose(fp);
@@ -309,7 +302,7 @@ static image_file read_trailer(FILE *fp, const char *path, uint32_t *t) {
   f.end = file_length - trailer_bytes;
   read_at(f, f.end, buf, trailer_bytes);
   for (int i = 0; i < T_FIELDS; i++) t[i] = le32(buf + 4 * i);
-  if (t[T_SIGNATURE] != signature)
+  if (t[T_SIGNATURE] != image_signature)
     panic("bad signature %#.8x", t[T_SIGNATURE]);  // as %#0.8x prints it
   if (t[T_IMAGE_LENGTH] < (uint32_t)trailer_bytes)
     panic("%s: bad image length %u", path, t[T_IMAGE_LENGTH]);

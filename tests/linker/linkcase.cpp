@@ -40,16 +40,18 @@
 #include <string>
 #include <vector>
 
+#include "common/mora_image.h"
+
 extern char **environ;
 
 namespace {
 
 using bytes = std::vector<uint8_t>;
 
-const char *const trailer_fields[18] = {
-    "sig",      "code_size", "code_off", "data_size", "data_off", "reloc_size",
-    "reloc_off", "mod_size", "mod_off",  "proc_size", "proc_off", "entry",
-    "data",     "bss",       "stack",    "nmods",     "nprocs",   "length"};
+using namespace mora;
+
+// Trailer fields by their names in the expectations.
+const char *const *const trailer_fields = trailer_short_names;
 
 struct table_entry {
   std::string name;
@@ -59,7 +61,7 @@ struct table_entry {
 struct image {
   bytes file;
   std::string prefix;           // text before the image start
-  uint32_t field[18];
+  uint32_t field[T_FIELDS];
   bytes code, data, reloc;
   std::vector<table_entry> mods, procs;
   std::string problem;          // why the image could not be decoded
@@ -94,34 +96,36 @@ bool read_table(const bytes &b, size_t at, size_t end, uint32_t count,
 image decode(const bytes &file) {
   image im;
   im.file = file;
-  if (file.size() < 72) return im.problem = "shorter than a trailer", im;
-  size_t t = file.size() - 72;
-  for (int k = 0; k < 18; k++) im.field[k] = get4(file, t + 4 * size_t(k));
-  if (im.field[0] != 0x10405) return im.problem = "bad signature", im;
-  if (im.field[17] > file.size()) return im.problem = "image length too big", im;
-  size_t base = file.size() - im.field[17];
+  if (file.size() < size_t(trailer_bytes)) return im.problem = "shorter than a trailer", im;
+  size_t t = file.size() - trailer_bytes;
+  for (int k = 0; k < T_FIELDS; k++) im.field[k] = get4(file, t + 4 * size_t(k));
+  if (im.field[T_SIGNATURE] != image_signature) return im.problem = "bad signature", im;
+  if (im.field[T_IMAGE_LENGTH] > file.size()) return im.problem = "image length too big", im;
+  size_t base = file.size() - im.field[T_IMAGE_LENGTH];
   im.prefix.assign(file.begin(), file.begin() + long(base));
   // The pieces follow each other from the image start to the trailer.
   size_t at = 0;
-  for (int k = 0; k < 5; k++) {
-    uint32_t size = im.field[1 + 2 * k], off = im.field[2 + 2 * k];
-    if (off != at) return im.problem = std::string(trailer_fields[2 + 2 * k]) + " not contiguous", im;
+  for (int k = 0; k < image_segments; k++) {
+    uint32_t size = im.field[T_CODE_SIZE + 2 * k], off = im.field[T_CODE_OFFSET + 2 * k];
+    if (off != at) return im.problem = std::string(trailer_fields[T_CODE_OFFSET + 2 * k]) + " not contiguous", im;
     at += size;
   }
-  if (at + 72 != im.field[17]) return im.problem = "pieces do not fill the image", im;
-  if (im.field[3] != im.field[12]) return im.problem = "data sizes differ", im;
-  if (im.field[5] != (im.field[3] + 15) / 16) return im.problem = "relocation size", im;
+  if (at + trailer_bytes != im.field[T_IMAGE_LENGTH]) return im.problem = "pieces do not fill the image", im;
+  if (im.field[T_DSEG_SIZE] != im.field[T_DATA_SIZE]) return im.problem = "data sizes differ", im;
+  if (im.field[T_RELOC_SIZE] != (im.field[T_DSEG_SIZE] + 15) / 16) return im.problem = "relocation size", im;
   auto piece = [&](int k) {
-    auto from = file.begin() + long(base + im.field[2 + 2 * k]);
-    return bytes(from, from + long(im.field[1 + 2 * k]));
+    auto from = file.begin() + long(base + im.field[T_CODE_OFFSET + 2 * k]);
+    return bytes(from, from + long(im.field[T_CODE_SIZE + 2 * k]));
   };
   im.code = piece(0);
   im.data = piece(1);
   im.reloc = piece(2);
-  if (!read_table(file, base + im.field[8], base + im.field[8] + im.field[7],
-                  im.field[15], 3, im.mods) ||
-      !read_table(file, base + im.field[10], base + im.field[10] + im.field[9],
-                  im.field[16], 1, im.procs))
+  if (!read_table(file, base + im.field[T_MODTAB_OFFSET],
+                  base + im.field[T_MODTAB_OFFSET] + im.field[T_MODTAB_SIZE],
+                  im.field[T_NMODS], 3, im.mods) ||
+      !read_table(file, base + im.field[T_PROCTAB_OFFSET],
+                  base + im.field[T_PROCTAB_OFFSET] + im.field[T_PROCTAB_SIZE],
+                  im.field[T_NPROCS], 1, im.procs))
     return im.problem = "tables do not match their sizes and counts", im;
   return im;
 }
@@ -138,7 +142,8 @@ std::string hex(const bytes &b, size_t from = 0, size_t to = SIZE_MAX) {
 
 void print_image(const image &im) {
   if (!im.prefix.empty()) printf("prefix: %s", im.prefix.c_str());
-  for (int k = 0; k < 18; k++) printf("%s=%u%s", trailer_fields[k], im.field[k], k == 17 ? "\n" : " ");
+  for (int k = 0; k < T_FIELDS; k++)
+    printf("%s=%u%s", trailer_fields[k], im.field[k], k == T_FIELDS - 1 ? "\n" : " ");
   printf("code: %s\ndata: %s\nreloc: %s\n", hex(im.code).c_str(),
          hex(im.data).c_str(), hex(im.reloc).c_str());
   for (const table_entry &m : im.mods)
@@ -309,8 +314,8 @@ void compare_image(const expectations &e, const image &im) {
   if (e.segs.count("reloc")) compare_text("reloc", hex(e.segs.at("reloc")) + "\n", hex(im.reloc) + "\n");
   for (const auto &f : e.fields) {
     int k = 0;
-    while (k < 18 && f.first != trailer_fields[k]) k++;
-    if (k == 18) { fail("unknown trailer field " + f.first); continue; }
+    while (k < T_FIELDS && f.first != trailer_fields[k]) k++;
+    if (k == T_FIELDS) { fail("unknown trailer field " + f.first); continue; }
     if (im.field[k] != f.second)
       fail("trailer " + f.first + ": expected " + std::to_string(f.second) + ", got " + std::to_string(im.field[k]));
   }

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "common/mora_image.h"
 #include "common/mora_ops.h"
 
 namespace {
@@ -23,13 +24,9 @@ struct failure {
   throw failure{line, msg};
 }
 
-const char *const field_names[] = {
-    "signature",     "code_size",    "code_offset",    "data_seg_size",
-    "data_offset",   "reloc_size",   "reloc_offset",   "modtab_size",
-    "modtab_offset", "proctab_size", "proctab_offset", "entry",
-    "data_size",     "bss_size",     "stack_size",     "nmods",
-    "nprocs",        "image_length"};
-const int n_fields = sizeof field_names / sizeof field_names[0];
+// Trailer fields by their names in descriptions.
+const char *const *const field_names = mora::trailer_names;
+const int n_fields = mora::T_FIELDS;
 
 enum item_kind { INSTR, RAW, LABEL, MODULE, PROC };
 
@@ -531,29 +528,29 @@ std::vector<uint8_t> builder::write(bool *executable) {
   *executable = file.size() >= 2 && file[0] == '#' && file[1] == '!';
   size_t start = file.size();
   uint32_t t[n_fields] = {};
-  std::vector<uint8_t> pieces[5];
+  std::vector<uint8_t> pieces[mora::image_segments];
   pieces[0] = code_bytes();
   pieces[1] = data_bytes(&pieces[2]);
   uint32_t nmods, nprocs;
   pieces[3] = tables(&nmods, &nprocs, &pieces[4]);
   if (strip_) pieces[3].clear(), pieces[4].clear(), nmods = nprocs = 0;
-  for (int p = 0; p < 5; p++) {
-    t[1 + 2 * p] = pieces[p].size();
-    t[2 + 2 * p] = file.size() - start;
+  for (int p = 0; p < mora::image_segments; p++) {
+    t[mora::T_CODE_SIZE + 2 * p] = pieces[p].size();
+    t[mora::T_CODE_OFFSET + 2 * p] = file.size() - start;
     file.insert(file.end(), pieces[p].begin(), pieces[p].end());
   }
-  t[0] = 0x10405;
+  t[mora::T_SIGNATURE] = mora::image_signature;
   bool code = true;
   if (!entry_.empty())
-    t[11] = (uint32_t)value_of(entry_, entry_line_, &code);
+    t[mora::T_ENTRY] = (uint32_t)value_of(entry_, entry_line_, &code);
   else if (labels_.count("Main"))
-    t[11] = labels_.at("Main").at;
-  t[12] = data_size_;
-  t[13] = bss_size_;
-  t[14] = stack_size_;
-  t[15] = nmods;
-  t[16] = nprocs;
-  t[17] = file.size() - start + 4 * n_fields;
+    t[mora::T_ENTRY] = labels_.at("Main").at;
+  t[mora::T_DATA_SIZE] = data_size_;
+  t[mora::T_BSS_SIZE] = bss_size_;
+  t[mora::T_STACK_SIZE] = stack_size_;
+  t[mora::T_NMODS] = nmods;
+  t[mora::T_NPROCS] = nprocs;
+  t[mora::T_IMAGE_LENGTH] = file.size() - start + mora::trailer_bytes;
   for (auto &o : overrides_) t[o.first] = o.second;
   for (uint32_t v : t) put32(file, v);
   if (truncate_ >= 0 && (size_t)truncate_ < file.size()) file.resize(truncate_);
