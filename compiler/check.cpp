@@ -404,19 +404,87 @@ void check_proc_decl(check_ctx &cx, scope *env, decl *dc) {
     declare(env, d);
 }
 
-void check_decl(check_ctx &cx, const allocator &alloc, scope *env, decl *dc,
-                const placeholder_list &types, size_t &next_type) {
+// A procedure heading declared ahead of its procedure (PROCEDURE ^P).
+struct forward_rec {
+    decl *dc;
+    type *t;          // the procedure type of its heading
+    const type *rec;  // a method's record type, else nullptr
+    bool done = false;
+};
+
+// What the declarations of one block carry from one to the next.
+struct block_state {
+    placeholder_list types;  // the TYPE definitions of step one, in order
+    size_t next_type = 0;
+    std::vector<forward_rec> forwards;
+};
+
+// The record type a method heading's receiver names, or nullptr.
+const type *receiver_of(const type *t) {
+    const proc_desc &p = t->t_guts.proc;
+    if (p.p_params.empty()) return nullptr;
+    const type *r = p.p_params[0]->d_type;
+    if (is_pointer(r)) r = r->t_guts.base->d_type;
+    return is_record(r) ? r : nullptr;
+}
+
+bool same_heading(const type *a, const type *b) {
+    const proc_desc &p = a->t_guts.proc, &q = b->t_guts.proc;
+    if (p.p_params.size() != q.p_params.size()) return false;
+    for (size_t i = 0; i < p.p_params.size(); i++) {
+        const def *x = p.p_params[i], *y = q.p_params[i];
+        if (x->d_kind != y->d_kind || !proc_match(x->d_type, y->d_type)) return false;
+    }
+    return same_type(p.p_result, q.p_result);
+}
+
+void check_forward(check_ctx &cx, scope *env, decl *dc, block_state &st) {
+    int frame = 0;  // the heading's copies belong to the full declaration
+    type *t = check_heading(cx, dc->is_method, env, dc->head, &frame);
+    const type *rec = dc->is_method ? receiver_of(t) : nullptr;
+    for (const forward_rec &f : st.forwards)
+        if (!f.done && f.dc->nm->x_name == dc->nm->x_name && f.dc->is_method == dc->is_method &&
+            f.rec == rec) {
+            sem_error("'$' has already been declared", {dc->nm->x_name}, dc->nm->x_loc);
+            return;
+        }
+    st.forwards.push_back({dc, t, rec});
+}
+
+// A full declaration completes the forward declaration of the same name
+// (and, for a method, of the same record) before it in the block.
+void complete_forward(decl *dc, block_state &st) {
+    def *d = dc->nm->x_def;
+    if (d == dummy_def) return;
+    const type *rec = dc->is_method ? receiver_of(d->d_type) : nullptr;
+    for (forward_rec &f : st.forwards) {
+        if (f.done || f.dc->nm->x_name != dc->nm->x_name || f.dc->is_method != dc->is_method ||
+            f.rec != rec)
+            continue;
+        f.done = true;
+        if (!same_heading(f.t, d->d_type) || f.dc->mark != dc->mark)
+            sem_error("'$' does not match its forward declaration on line $",
+                      {dc->nm->x_name, line_num(f.dc->nm->x_loc)}, dc->nm->x_loc);
+        return;
+    }
+}
+
+void check_decl(check_ctx &cx, const allocator &alloc, scope *env, decl *dc, block_state &st) {
     switch (dc->kind) {
     case decl_kind::CONST: check_const(cx, env, dc); break;
     case decl_kind::VARDECL:
         declare_vars(cx, env, dc, cx.level, [&](def *d) { allocate(alloc, d); });
         break;
     case decl_kind::TYPE:
-        if (next_type >= types.size()) internal_error("typedecl");
-        check_type_decl(cx, env, dc, types[next_type++]);
+        if (st.next_type >= st.types.size()) internal_error("typedecl");
+        check_type_decl(cx, env, dc, st.types[st.next_type++]);
         break;
     case decl_kind::PROCDECL:
+        check_proc_decl(cx, env, dc);
+        complete_forward(dc, st);
+        break;
     case decl_kind::LIBPROC: check_proc_decl(cx, env, dc); break;
+    case decl_kind::FORWARD: check_forward(cx, env, dc, st); break;
     case decl_kind::DUMMY: break;
     }
 }
@@ -486,9 +554,13 @@ void warn_unused(scope *env) {
 
 void check_block(check_ctx &cx, const allocator &alloc, type *result, scope *env, location loc,
                  block *b) {
-    placeholder_list types = declare_type_names(cx, env, b);
-    size_t next_type = 0;
-    for (decl *dc : *b->decls) check_decl(cx, alloc, env, dc, types, next_type);
+    block_state st;
+    st.types = declare_type_names(cx, env, b);
+    for (decl *dc : *b->decls) check_decl(cx, alloc, env, dc, st);
+    for (const forward_rec &f : st.forwards)
+        if (!f.done)
+            sem_error("'$' is declared forward but never defined", {f.dc->nm->x_name},
+                      f.dc->nm->x_loc);
     for (decl *dc : *b->decls)
         if (dc->kind == decl_kind::PROCDECL) check_body(cx, env, dc);
     cx.result_type = result;
