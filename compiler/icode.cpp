@@ -79,7 +79,11 @@ inst FLEXCOPY(int32_t n) { return with_n(opcode::FLEXCOPY, n); }
 inst DUP(int32_t n) { return with_n(opcode::DUP, n); }
 inst POP() { return make(opcode::POP); }
 inst SWAP() { return make(opcode::SWAP); }
-inst CALL(int32_t n) { return with_n(opcode::CALL, n); }
+inst CALL(int32_t n, int32_t results) {
+    inst i = with_n(opcode::CALL, n);
+    i.m = results;
+    return i;
+}
 inst PROC(const std::string &x) { return with_x(opcode::PROC, x); }
 inst FRAME(int32_t n) { return with_n(opcode::FRAME, n); }
 inst RETURN(int32_t n) { return with_n(opcode::RETURN, n); }
@@ -292,7 +296,12 @@ bool stack_effect(const inst &i, int &pops, int &pushes) {
         break;
     case opcode::JUMPC: pops = 2 * kind_words(i.kind); break;
     case opcode::JUMPCZ: pops = kind_words(i.kind); break;
-    case opcode::CALL: case opcode::LIB: return false;
+    case opcode::CALL:
+        if (i.m < 0) return false;
+        pops = i.n + 1;  // the arguments and the procedure's address
+        pushes = i.m;
+        break;
+    case opcode::LIB: return false;
     default: break;
     }
     return true;

@@ -112,7 +112,7 @@ constexpr int opcode_count = 0
 //         STNW, INTEGER, GLOVAR (size), MODULE (lines), LINE, the line of
 //         BOUND, NCHK and ZCHK, the error code of ERROR, the frame offset of
 //         LDL and STL, the symbol offset of DGLOBAL, LDG and STG
-//   m     the line of ERROR
+//   m     the line of ERROR; the result words of CALL (-1: not given)
 //   size  the access size of LOAD, STORE, ALIGNP, INDEX, LDL, STL, LDI,
 //         STI, LDG, STG (1, 2, 4 or 8 bytes)
 //   kind  MONOP, BINOP, ZCHK, JUMPC, JUMPCZ
@@ -153,7 +153,9 @@ inst FLEXCOPY(int32_t n);
 inst DUP(int32_t n);
 inst POP();
 inst SWAP();
-inst CALL(int32_t n);
+// `results`, when given, is the number of result words the callee returns;
+// it is not printed, but lets the emitter follow the stack depth.
+inst CALL(int32_t n, int32_t results = -1);
 inst PROC(const std::string &x);
 inst FRAME(int32_t n);
 inst RETURN(int32_t n);
@@ -230,7 +232,7 @@ void for_each_target(const inst &i, F f) {
 
 // The words an instruction pops and pushes.  Depends on the kind for
 // MONOP, BINOP, ZCHK and JUMPC, on the size for loads and stores, and on n
-// for RETURN.  CALL and LIB give false: their effect is the callee's.
+// for RETURN.  LIB, and CALL without its result count, give false.
 bool stack_effect(const inst &i, int &pops, int &pushes);
 
 // The text of an instruction without newline, labels printed as their

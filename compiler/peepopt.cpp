@@ -509,6 +509,64 @@ void optimise(std::vector<inst> &body) {
     body = std::move(input);
 }
 
+// ---- the stack depth of the generator's code ----
+
+namespace {
+
+// The evaluation stack's depth in words at the current point of the
+// procedure being emitted, or unknown: after a jump, a RETURN or an ERROR
+// until the next label, and after a call, whose results the instruction
+// does not tell.  Each label keeps the depth at which it is reached; a
+// label reached at two depths, or an instruction taking more words than
+// the stack holds, is a fault of the generator.
+constexpr int unknown_depth = -1;
+int depth = unknown_depth;
+std::unordered_map<int, int> label_depth;
+
+void reach(int lab, int d) {
+    if (d == unknown_depth) return;
+    auto [it, fresh] = label_depth.emplace(lab, d);
+    if (!fresh && it->second != d)
+        internal_error(sprintf("stack depth $ and $ at label $", {it->second, d, lab}));
+}
+
+bool ends_flow(opcode c) {
+    return c == opcode::JUMP || c == opcode::RETURN || c == opcode::ERROR || c == opcode::JCASE;
+}
+
+void track_depth(const inst &i) {
+    if (i.code == opcode::LABEL) {
+        if (depth == unknown_depth) {
+            auto it = label_depth.find(i.lab);
+            if (it != label_depth.end()) depth = it->second;
+        } else {
+            reach(i.lab, depth);
+        }
+        return;
+    }
+    if (depth == unknown_depth) return;
+    int pops, pushes;
+    if (!stack_effect(i, pops, pushes)) {
+        depth = unknown_depth;
+        return;
+    }
+    int needs = i.code == opcode::DUP ? i.n + 1 : pops;
+    if (needs > depth)
+        internal_error(sprintf("stack underflow at $ (depth $)", {print_inst(i), depth}));
+    int after = depth - pops;
+    for_each_target(i, [after, &i](int lab) {
+        // TESTGT leaves the lower value on both paths.
+        reach(lab, i.code == opcode::TESTGT ? after + 1 : after);
+    });
+    depth = ends_flow(i.code) ? unknown_depth : after + pushes;
+}
+
+}  // namespace
+
+bool depth_checks = true;
+
+int emitter_depth() { return depth; }
+
 // ---- the emitter ----
 
 void emit(const inst &i) {
@@ -516,10 +574,14 @@ void emit(const inst &i) {
     case opcode::PROC:
         in_proc = true;
         proc_buf.clear();
+        depth = 0;
+        label_depth.clear();
         write_inst(i);
         return;
     case opcode::END:
         in_proc = false;
+        depth = unknown_depth;
+        label_depth.clear();
         if (settings.optimise) {
             optimise(proc_buf);
             for (const inst &b : proc_buf) write_inst(b);
@@ -529,6 +591,7 @@ void emit(const inst &i) {
         write_inst(i);
         return;
     default:
+        if (in_proc && depth_checks) track_depth(i);
         if (!settings.optimise || !in_proc) {
             write_inst(i);
             return;
@@ -547,6 +610,8 @@ void reset_emitter() {
     in_proc = false;
     proc_buf.clear();
     labels.clear();
+    depth = unknown_depth;
+    label_depth.clear();
     asm_out = stdout;
 }
 

@@ -13,6 +13,16 @@ namespace tn {
 // (the label itself when the table does not know it).
 int label_rep(int lab);
 
+// The depth of the evaluation stack, in words, after the instructions
+// emitted so far in the current procedure, or -1 where it is not known
+// (outside procedures, after an unconditional jump until the next label,
+// after CALL and LIB).  Emitting an instruction that takes more words than
+// the stack holds, or a label that two paths reach at different depths, is
+// an internal error.
+int emitter_depth();
+// On unless a test of instruction fragments turns it off.
+extern bool depth_checks;
+
 // Rewrites a procedure body in place until no rule applies.  The label
 // table must count the body's jump targets (emit keeps it so); the body is
 // the instructions between PROC and END.

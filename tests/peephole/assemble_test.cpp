@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "emit_fixture.h"
+#include "peepopt.h"
 #include "settings.h"
 
 namespace tn {
@@ -54,8 +55,11 @@ std::vector<inst> every_form() {
 }
 
 TEST(Assemble, EveryFormLinks) {
+    // The forms are not a program: the stack depth is not followed.
+    depth_checks = false;
     settings.line_directives = true;
     std::string text = emitted(every_form(), false);
+    depth_checks = true;
     std::string dir = ::testing::TempDir();
     std::string src = dir + "peephole_forms.s", image = dir + "peephole_forms.img";
     std::ofstream(src) << text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "emit_fixture.h"
+#include "peepopt.h"
 #include "error.h"
 #include "settings.h"
 
@@ -16,6 +17,14 @@ inst monop(oper op) { return MONOP(K::INTEGER, op); }
 inst jc(oper op, int lab) { return JUMPC(K::INTEGER, op, lab); }
 // An instruction that no rule rewrites, as an operand or a statement.
 inst var() { return LDL(4, -4); }
+
+// The rules are shown on fragments of code, not whole procedures, so the
+// emitter's stack depth checks are off for them.
+class Peephole : public ::testing::Test {
+protected:
+    void SetUp() override { depth_checks = false; }
+    void TearDown() override { depth_checks = true; }
+};
 
 struct rule_case {
     const char *name;
@@ -203,12 +212,12 @@ const rule_case rule_cases[] = {
      "LDLW -4; JLEQZ 2; LDLW -4; LABEL 2"},
 };
 
-TEST(Peephole, EachRule) {
+TEST_F(Peephole, EachRule) {
     for (const rule_case &c : rule_cases) EXPECT_EQ(body_text(c.in), c.out) << c.name;
 }
 
 // The examples the generator relies on.
-TEST(Peephole, GeneratorIdioms) {
+TEST_F(Peephole, GeneratorIdioms) {
     // x := y + 1 for INTEGER locals.
     EXPECT_EQ(body_text({LOCAL(-8), LOAD(4), CONST(1), binop(oper::PLUS), LOCAL(-4), STORE(4)}),
               "LDLW -8; INC; STLW -4");
@@ -232,7 +241,7 @@ TEST(Peephole, GeneratorIdioms) {
               "LDLW -4; JUMPT 1; CONST 0; RETURN 1; LABEL 1; CONST 1; RETURN 1");
 }
 
-TEST(Peephole, JumpsThreadThroughLabelChains) {
+TEST_F(Peephole, JumpsThreadThroughLabelChains) {
     // 1 -> 2 -> 3: every jump reaches the last label, the others disappear.
     EXPECT_EQ(body_text({var(), JUMPT(1), var(), JUMPT(2), RETURN(0), LABEL(1),
                          JUMP(2), LABEL(2), JUMP(3), LABEL(3), RETURN(1)}),
@@ -246,7 +255,7 @@ TEST(Peephole, JumpsThreadThroughLabelChains) {
               "RETURN 1");
 }
 
-TEST(Peephole, PassesRepeatUntilNothingChanges) {
+TEST_F(Peephole, PassesRepeatUntilNothingChanges) {
     // 2 + 3 * 4: the sum can be folded only in the second pass, after the
     // product has been folded behind its head.
     EXPECT_EQ(body_text({CONST(2), CONST(3), CONST(4), binop(oper::TIMES), binop(oper::PLUS),
@@ -257,7 +266,7 @@ TEST(Peephole, PassesRepeatUntilNothingChanges) {
     EXPECT_EQ(body_text({LABEL(1), var(), JUMP(1), LABEL(2), RETURN(0)}), "LABEL 1; LDLW -4; JUMP 1");
 }
 
-TEST(Peephole, TraceAboveLevelOne) {
+TEST_F(Peephole, TraceAboveLevelOne) {
     std::vector<inst> code{PROC("M.p"), LOCAL(-4), LOAD(4), LABEL(1), RETURN(1), END()};
     EXPECT_EQ(emitted(code, true, 2),
               "PROC M.p\n"
@@ -267,7 +276,7 @@ TEST(Peephole, TraceAboveLevelOne) {
     EXPECT_EQ(emitted(code, true, 1), "PROC M.p\nLDLW -4\nRETURN 1\nEND\n");
 }
 
-TEST(Peephole, UnoptimisedOutputIsTheInputAsItStands) {
+TEST_F(Peephole, UnoptimisedOutputIsTheInputAsItStands) {
     std::vector<inst> code{MODULE("M", 0), PROC("M.p"), FRAME(1), CONST(0), JUMPF(1), LABEL(2),
                            LOCAL(-4), LOAD(4), JUMP(2), LABEL(1), RETURN(0), END(),
                            GLOVAR("M.g", 4), MODEND()};
@@ -276,13 +285,13 @@ TEST(Peephole, UnoptimisedOutputIsTheInputAsItStands) {
               "JUMP 2\nLABEL 1\nRETURN 0\nEND\nGLOVAR M.g 4\nMODEND\n");
 }
 
-TEST(Peephole, OutsideProceduresNothingIsBuffered) {
+TEST_F(Peephole, OutsideProceduresNothingIsBuffered) {
     EXPECT_EQ(emitted({LOCAL(-4), LOAD(4), PROC("M.p"), LOCAL(-4), LOAD(4), END(), LOCAL(-4),
                        LOAD(4)}),
               "LOCAL -4\nLOADW\nPROC M.p\nLDLW -4\nEND\nLOCAL -4\nLOADW\n");
 }
 
-TEST(Peephole, LabelTablesArePerProcedure) {
+TEST_F(Peephole, LabelTablesArePerProcedure) {
     // Label 1 aliased in the first procedure is a plain label in the second.
     EXPECT_EQ(emitted({PROC("M.p"), JUMPT(1), LABEL(1), JUMP(2), LABEL(2), RETURN(0), END(),
                        PROC("M.q"), JUMPT(1), var(), LABEL(1), RETURN(0), END()}),
@@ -290,8 +299,72 @@ TEST(Peephole, LabelTablesArePerProcedure) {
               "PROC M.q\nJUMPT 1\nLDLW -4\nLABEL 1\nRETURN 0\nEND\n");
 }
 
-TEST(Peephole, LabelDefinedTwiceIsAnInternalError) {
+TEST_F(Peephole, LabelDefinedTwiceIsAnInternalError) {
     EXPECT_THROW(body_text({JUMPT(1), LABEL(1), LABEL(1), RETURN(0)}), internal_failure);
+}
+
+}  // namespace
+}  // namespace tn
+
+namespace tn {
+namespace {
+
+// The emitter follows the stack depth of the generator's code.
+TEST(StackDepth, FollowsTheCode) {
+    std::vector<int> seen;
+    emitted_by([&seen] {
+        auto at = [&seen](const inst &i) {
+            emit(i);
+            seen.push_back(emitter_depth());
+        };
+        at(PROC("M.p"));
+        at(LDL(4, -4));
+        at(DCONST(1.0));
+        at(DCONST(2.0));
+        at(BINOP(type_kind::LONGREAL, oper::LT));
+        at(JUMPF(1));
+        at(IGLOBAL("M.f"));
+        at(CALL(0, 2));  // a LONGREAL function
+        at(POP());
+        at(CALL(0));     // results not given
+        at(JUMP(1));
+        at(LABEL(1));    // the depth of the JUMPF
+        at(POP());
+        at(RETURN(0));
+        emit(END());
+    });
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 3, 5, 2, 1, 2, 3, 2, -1, -1, 1, 0, -1}));
+}
+
+TEST(StackDepth, FaultsOfTheGeneratorAreInternalErrors) {
+    auto fails = [](const std::vector<inst> &body, const std::string &msg) {
+        for (bool optimise : {true, false}) {
+            try {
+                body_text(body, optimise);
+                ADD_FAILURE() << "no failure: " << msg;
+            } catch (const internal_failure &f) {
+                EXPECT_EQ(std::string(f.what()), msg);
+            }
+        }
+    };
+    // A label reached with one word by a jump and with none by falling in.
+    fails({LDL(4, -4), LDL(4, -8), JUMPT(1), POP(), LABEL(1), RETURN(0)},
+          "stack depth 1 and 0 at label 1");
+    // The same found at a backward jump.
+    fails({LABEL(1), LDL(4, -4), JUMP(1)}, "stack depth 0 and 1 at label 1");
+    // A case table whose arm is also reached with the selector left over.
+    fails({LDL(4, -4), CONST(1), CONST(2), JCASE({2, 2}, 3), LABEL(3), LDL(4, -4), LABEL(2),
+           RETURN(0)},
+          "stack depth 0 and 1 at label 2");
+    fails({LDL(4, -4), STORE(4)}, "stack underflow at STOREW (depth 1)");
+    fails({LDL(4, -4), DUP(1)}, "stack underflow at DUP 1 (depth 1)");
+    // The dispatch of a CASE statement keeps the depth at every arm.
+    EXPECT_EQ(body_text({LDL(4, -4), DUP(0), CONST(5), JUMPC(type_kind::INTEGER, oper::GT, 1),
+                         CONST(1), JUMPC(type_kind::INTEGER, oper::EQ, 2), JUMP(3), LABEL(1),
+                         POP(), JUMP(2), LABEL(2), LABEL(3), RETURN(0)},
+                        false),
+              "LDLW -4; DUP 0; CONST 5; JGT 1; CONST 1; JEQ 2; JUMP 3; LABEL 1; POP; JUMP 2; "
+              "LABEL 2; LABEL 3; RETURN 0");
 }
 
 }  // namespace

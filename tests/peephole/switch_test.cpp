@@ -20,9 +20,15 @@ struct dispatch {
     std::string text;
 };
 
-dispatch dispatch_text(const std::vector<case_range> &ranges, bool optimise = false) {
+// The dispatch of a selector loaded first (the load is not shown).
+dispatch dispatch_text(const std::vector<case_range> &ranges) {
     dispatch d{new_number(), ""};
-    d.text = body_text_by([&ranges] { gen_case(ranges, D); }, optimise);
+    d.text = body_text_by([&ranges] {
+        emit(LDL(4, -4));
+        gen_case(ranges, D);
+    }, false);
+    const std::string load = "LDLW -4; ";
+    if (d.text.compare(0, load.size(), load) == 0) d.text.erase(0, load.size());
     return d;
 }
 
