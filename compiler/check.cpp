@@ -732,10 +732,15 @@ void check_with(check_ctx &cx, const allocator &alloc, scope *env, stmt *s) {
         if (!x || !td) continue;
         check_typetest(name_expr(br.var, x), td->d_type, br.var->x_loc);
         scope *inner = open_scope(env);
-        def *g = new_def(x->d_tag, x->d_kind, td->d_type, export_mark::NONE, br.var->x_loc, x->d_level);
+        // The guarded copy keeps everything of x (its kind, level, offset,
+        // label and whatever its kind carries) but its type.
+        def *g = new def(*x);
+        g->d_module = current_module;
+        g->d_type = td->d_type;
+        g->d_export = export_mark::NONE;
+        g->d_loc = br.var->x_loc;
         g->d_used = true;
-        g->d_offset = x->d_offset;
-        g->d_label = x->d_label;
+        g->d_param = 0;
         if (br.var->x_module == current_module) {
             declare(inner, g);
         } else {
