@@ -936,6 +936,7 @@ int32_t literal_int(expr *e) {
 }
 
 void gen_case_stmt(gen_ctx *cx, stmt *s) {
+    int line = cur_line;  // an unmatched selector is reported at the CASE
     int done = new_number(), deflt = new_number();
     std::vector<int> arms;
     std::vector<case_range> ranges;
@@ -958,7 +959,7 @@ void gen_case_stmt(gen_ctx *cx, stmt *s) {
     if (s->else_part)
         gen_stmts(cx, s->else_part);
     else if (checks())
-        put(ERROR(3, cur_line));
+        put(ERROR(3, line));
     put_label(done);
 }
 

@@ -12,6 +12,7 @@
 #include "check.h"
 #include "dict.h"
 #include "error.h"
+#include "igen.h"
 #include "lexer.h"
 #include "parser.h"
 #include "print.h"
@@ -96,6 +97,16 @@ std::string module_name(const std::string &file) {
     return base.substr(0, base.size() - 2);
 }
 
+// The number of lines of the source, for the MODULE line of -pl: a last line
+// without a newline counts too.
+int count_lines(std::FILE *in) {
+    std::rewind(in);
+    int lines = 0, last = '\n';
+    for (int c; (c = std::getc(in)) != EOF; last = c)
+        if (c == '\n') lines++;
+    return last == '\n' ? lines : lines + 1;
+}
+
 int compile(const std::string &file) {
     // The tables of a fresh compilation, for the module the file is named after.
     reset_scopes();
@@ -120,6 +131,7 @@ int compile(const std::string &file) {
     if (!write_symfile(name_of(current_module) + ".i", m)) return 1;
 
     // Generate: the module's assembly on standard output.
+    gen_module(m, settings.line_directives ? count_lines(in) : 0);
     return 0;
 }
 
