@@ -33,8 +33,13 @@ BEGIN
   | -25536, (* ERROR "this is a duplicate case label for value -25536" *)
       SHORT((* WARNING "the integer value 40000 does not fit in type SHORTINT" *) 40000):
   (* REAL folds in single precision, LONGREAL in double *)
-  | 16777216, (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(real + 1.0):
-  | 16777217, (* ERROR "this is a duplicate case label for value 16777217" *) ENTIER(long + 1.0):
+  | 16777216, (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(real + 1.0),
+      (* a REAL constant has single precision, also when it is widened *)
+      (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(16777217.0),
+      (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(LONG(16777217.0)),
+      (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(16777217.0 * long / long):
+  | 16777217, (* ERROR "this is a duplicate case label for value 16777217" *) ENTIER(long + 1.0),
+      (* ERROR "this is a duplicate case label for value 16777217" *) ENTIER(16777217.0D0):
   | 8, (* ERROR "this is a duplicate case label for value 8" *) ENTIER(LONG(-2.0) * (-4.0)),
       (* ERROR "this is a duplicate case label for value 8" *) SIZE(LONGREAL):
   END;
