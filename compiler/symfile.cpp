@@ -318,6 +318,7 @@ public:
         in.p = reinterpret_cast<const unsigned char *>(body.data());
         in.end = in.p + body.size();
         begin = in.p;
+        copy_budget = 4 * body.size() + 4096;
     }
 
     decoded_interface run() {
@@ -339,6 +340,10 @@ private:
     bool check_sum;
     symbol other = nullptr;
     std::vector<std::string> texts;
+    std::vector<symbol> symbols;  // of texts, interned when first needed
+    // Texts are copied into labels; a small body must not make huge copies
+    // by naming one long text many times.
+    size_t copy_budget;
     std::vector<type *> types;   // by index: a new type, or one known already
     std::vector<bool> fresh;     // types[i] is made by this file
     std::vector<def *> defs;
@@ -363,9 +368,18 @@ private:
         for (size_t i = 0; i < ndefs; i++) defs.push_back(new def());
         if (decode_status s = read_headers(ntypes); s != decode_status::OK) return s;
         for (size_t i = 0; i < ntypes; i++) {
-            // A type known already is read into a scratch copy and dropped.
+            if (fresh[i]) {
+                read_type(types[i]);
+                continue;
+            }
+            // A type known already is read into a scratch copy, which must
+            // describe the same type, and dropped.
             type scratch;
-            read_type(fresh[i] ? types[i] : &scratch);
+            read_type(&scratch);
+            if (!in.bad && !agrees(types[i], &scratch)) {
+                other = types[i]->t_module;
+                return decode_status::STALE;
+            }
         }
         for (def *d : defs) read_def(d);
         for (size_t i = 0, n = in.count(1); i < n; i++) exports.push_back(def_ref());
@@ -373,6 +387,15 @@ private:
         for (def *d : defs)
             if (d->d_module == current_module) return decode_status::CYCLE;
         return sound() ? decode_status::OK : decode_status::DAMAGED;
+    }
+
+    // Two files that were compiled against different versions of a module
+    // may give one serial number to two different types of it.
+    static bool agrees(const type *known, const type *copy) {
+        const type_guts &g = known->t_guts, &h = copy->t_guts;
+        return known->t_name == copy->t_name && g.kind == h.kind &&
+               known->t_rep.size == copy->t_rep.size &&
+               (g.kind != guts_kind::RECORD || g.rec.r_desc == h.rec.r_desc);
     }
 
     // The checksum covers everything before it, the version included.
@@ -394,17 +417,32 @@ private:
             texts.emplace_back(reinterpret_cast<const char *>(in.p), len);
             in.p += len;
         }
+        symbols.assign(texts.size(), nullptr);
     }
-    const std::string &text() {
-        static const std::string none;
+    // The index of a text, or -1 (and bad) for none.
+    long text_index() {
         uint32_t i = in.uv();
-        if (i >= texts.size()) {
+        if (i < texts.size()) return long(i);
+        in.bad = true;
+        return -1;
+    }
+    // A text to be copied.
+    std::string text() {
+        long i = text_index();
+        if (i < 0) return {};
+        if (texts[i].size() > copy_budget) {
             in.bad = true;
-            return none;
+            return {};
         }
+        copy_budget -= texts[i].size();
         return texts[i];
     }
-    symbol symbol_text() { return intern(text()); }
+    symbol symbol_text() {
+        long i = text_index();
+        if (i < 0) return anon_sym;
+        if (!symbols[i]) symbols[i] = intern(texts[i]);
+        return symbols[i];
+    }
 
     type *type_ref() {
         uint32_t i = in.uv();
@@ -666,6 +704,11 @@ void report_body(decode_status s, const std::string &path, const import &imp, sy
         return;
     case decode_status::WRONG_MODULE:
         sem_error("symbol file '$' holds the interface of module '$'", {path, other}, imp.loc);
+        return;
+    case decode_status::STALE:
+        sem_error("symbol file '$' disagrees with another symbol file about module '$'",
+                  {path, other}, imp.loc);
+        sem_extra("(Compile the modules that import $ again.)", {other});
         return;
     case decode_status::CYCLE:
         sem_error("the interface of '$' depends on this module: imports must not form a cycle",

@@ -49,13 +49,15 @@ enum class decode_status {
     DAMAGED,       // cut short, a wrong checksum, or contents that cannot be
     VERSION,       // written by another version of the body's format
     WRONG_MODULE,  // the interface of another module (`other`)
-    CYCLE          // refers to the module being compiled (`other` imports it)
+    STALE,         // describes a type of module `other` otherwise than an
+                   // earlier import did: compiled against another version
+    CYCLE          // refers to the module being compiled
 };
 
 struct decoded_interface {
     decode_status status = decode_status::DAMAGED;
     std::vector<def *> exports;  // OK: the definitions in order
-    symbol other = nullptr;      // WRONG_MODULE: the module the file is of
+    symbol other = nullptr;      // WRONG_MODULE, STALE: the module concerned
 };
 
 // Decodes a body that should be the interface of `module_name`.  Types that

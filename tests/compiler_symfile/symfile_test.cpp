@@ -292,6 +292,31 @@ TEST(symfile, type_through_two_files_is_one_type) {
     EXPECT_EQ(wrong.other, intern("A"));
 }
 
+// Files compiled against two versions of a module can give one serial
+// number to two different types of it: the second file is refused.
+TEST(symfile, files_from_two_versions_of_a_module_disagree) {
+    auto version = [](bool record) {
+        begin_compilation("T");
+        type *t = record ? record_type(intern("X"), void_type, {}, 0) : array_type(2, char_type);
+        t->t_name = intern("X");
+        return make("X", def_kind::TYPE, t);
+    };
+    auto user = [](const char *module, const std::string &t_body) {
+        begin_compilation(module);
+        decoded_interface t = import_body(t_body, "T");
+        EXPECT_EQ(t.status, decode_status::OK);
+        def *v = make("v", def_kind::VAR, t.exports[0]->d_type);
+        return encode_interface(intern(module), {v});
+    };
+    std::string a_body = user("A", encode_interface(intern("T"), {version(true)}));
+    std::string b_body = user("B", encode_interface(intern("T"), {version(false)}));
+    begin_compilation("Main");
+    EXPECT_EQ(import_body(a_body, "A").status, decode_status::OK);
+    decoded_interface b = import_body(b_body, "B");
+    EXPECT_EQ(b.status, decode_status::STALE);
+    EXPECT_EQ(b.other, intern("T"));
+}
+
 // Any body that is not exactly what the writer made is refused or, when the
 // checksum happens to be bypassed, decoded into a graph that is safe to use.
 void use_graph(const std::vector<def *> &defs) {
@@ -346,6 +371,16 @@ TEST(symfile, damaged_bodies_never_crash) {
     // A huge count in a tiny body is refused without allocating it.
     std::string huge = "\x01\xff\xff\xff\xff\x0f";
     EXPECT_EQ(import_body(huge + "XXXX", "M", false).status, decode_status::DAMAGED);
+    // One long text named by many labels would be copied into each.
+    begin_compilation("M");
+    std::vector<def *> many;
+    for (int i = 0; i < 2000; i++) {
+        many.push_back(make(("p" + std::to_string(i)).c_str(), def_kind::VAR, integer_type));
+        many.back()->d_label = std::string(1000, 'x');
+    }
+    std::string copies = encode_interface(intern("M"), many);
+    begin_compilation("Main");
+    EXPECT_EQ(import_body(copies, "M").status, decode_status::DAMAGED);
     // Another version of the format is named as such.
     std::string other = body;
     other[0] = 2;
