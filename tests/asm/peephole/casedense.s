@@ -1,0 +1,43 @@
+MODULE casedense 0
+PROC casedense.P
+! PROCEDURE P*(x: INTEGER);
+FRAME 0
+!   CASE x OF
+LDLW 8
+CONST 1
+CONST 5
+JCASE 5 2
+CASEL 3
+CASEL 4
+CASEL 5
+CASEL 2
+CASEL 6
+LABEL 3
+!     1: r := 10
+CONST 10
+STGW casedense.r
+JUMP 1
+LABEL 4
+!   | 2: r := 20
+CONST 20
+STGW casedense.r
+JUMP 1
+LABEL 5
+!   | 3: r := 30
+CONST 30
+STGW casedense.r
+JUMP 1
+LABEL 6
+!   | 5: r := 50
+CONST 50
+STGW casedense.r
+JUMP 1
+LABEL 2
+!   ELSE r := 0
+CONST 0
+STGW casedense.r
+LABEL 1
+RETURN 0
+END
+GLOVAR casedense.r 4
+MODEND

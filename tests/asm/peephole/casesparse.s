@@ -1,0 +1,34 @@
+MODULE casesparse 0
+PROC casesparse.P
+! PROCEDURE P*(x: INTEGER);
+FRAME 0
+!   CASE x OF
+LDLW 8
+CONST 1
+TESTGT 5
+CONST 1
+JEQ 3
+JUMP 2
+LABEL 5
+CONST 1000
+JEQ 4
+JUMP 2
+LABEL 3
+!     1: r := 10
+CONST 10
+STGW casesparse.r
+JUMP 1
+LABEL 4
+!   | 1000: r := 20
+CONST 20
+STGW casesparse.r
+JUMP 1
+LABEL 2
+!   ELSE r := 0
+CONST 0
+STGW casesparse.r
+LABEL 1
+RETURN 0
+END
+GLOVAR casesparse.r 4
+MODEND
