@@ -1,0 +1,31 @@
+MODULE casenoelse 0
+PROC casenoelse.P
+! PROCEDURE P*(c: CHAR);
+FRAME 0
+!   CASE c OF "a": r := 1 | "x".."z": r := 2 END;
+LDLC 8
+CONST 97
+TESTGT 5
+CONST 97
+JEQ 3
+JUMP 2
+LABEL 5
+CONST 120
+CONST 122
+JRANGE 4
+JUMP 2
+LABEL 3
+CONST 1
+STGW casenoelse.r
+JUMP 2
+LABEL 4
+CONST 2
+STGW casenoelse.r
+LABEL 2
+!   r := 0
+CONST 0
+STGW casenoelse.r
+RETURN 0
+END
+GLOVAR casenoelse.r 4
+MODEND

@@ -1,0 +1,136 @@
+MODULE cases 0
+PROC cases.Far
+! PROCEDURE Far*(x: INTEGER);  (* two segments: 1 and 1000 *)
+FRAME 0
+!   CASE x OF 1: r := 1 | 1000: r := 2 END
+LDLW 8
+CONST 1
+TESTGT 5
+CONST 1
+JEQ 3
+JUMP 2
+LABEL 5
+CONST 1000
+JEQ 4
+JUMP 2
+LABEL 3
+CONST 1
+STGW cases.r
+JUMP 1
+LABEL 4
+CONST 2
+STGW cases.r
+JUMP 1
+LABEL 2
+ERROR 3 7
+LABEL 1
+RETURN 0
+END
+PROC cases.Table
+! PROCEDURE Table*(x: INTEGER);  (* 2 and 3 merge, then 5, then 1: one table 1..5 *)
+FRAME 0
+!   CASE x OF 1: r := 1 | 2: r := 2 | 3: r := 3 | 5: r := 5 ELSE r := 0 END
+LDLW 8
+CONST 1
+CONST 5
+JCASE 5 7
+CASEL 8
+CASEL 9
+CASEL 10
+CASEL 7
+CASEL 11
+LABEL 8
+CONST 1
+STGW cases.r
+JUMP 6
+LABEL 9
+CONST 2
+STGW cases.r
+JUMP 6
+LABEL 10
+CONST 3
+STGW cases.r
+JUMP 6
+LABEL 11
+CONST 5
+STGW cases.r
+JUMP 6
+LABEL 7
+CONST 0
+STGW cases.r
+LABEL 6
+RETURN 0
+END
+PROC cases.Range
+! PROCEDURE Range*(x: INTEGER);  (* one range over the whole search *)
+FRAME 0
+!   CASE x OF 0..9: r := 1 END
+LDLW 8
+CONST 0
+CONST 9
+JRANGE 14
+JUMP 13
+LABEL 14
+CONST 1
+STGW cases.r
+JUMP 12
+LABEL 13
+ERROR 3 15
+LABEL 12
+RETURN 0
+END
+PROC cases.Merged
+! PROCEDURE Merged*(x: INTEGER);  (* neighbours of one arm become 1..6 *)
+FRAME 0
+!   CASE x OF 1..3, 4..6: r := 1 | 100: r := 2 END
+LDLW 8
+CONST 6
+TESTGT 19
+CONST 1
+JGEQ 17
+JUMP 16
+LABEL 19
+CONST 100
+JEQ 18
+JUMP 16
+LABEL 17
+CONST 1
+STGW cases.r
+JUMP 15
+LABEL 18
+CONST 2
+STGW cases.r
+JUMP 15
+LABEL 16
+ERROR 3 19
+LABEL 15
+RETURN 0
+END
+PROC cases.Wide
+! PROCEDURE Wide*(x: INTEGER);  (* dense, but a span above 255 is no table *)
+FRAME 0
+!   CASE x OF 0..149: r := 1 | 150..299: r := 2 END
+LDLW 8
+CONST 149
+TESTGT 24
+JGEQZ 22
+JUMP 21
+LABEL 24
+CONST 299
+JLEQ 23
+JUMP 21
+LABEL 22
+CONST 1
+STGW cases.r
+JUMP 20
+LABEL 23
+CONST 2
+STGW cases.r
+JUMP 20
+LABEL 21
+ERROR 3 23
+LABEL 20
+RETURN 0
+END
+GLOVAR cases.r 4
+MODEND

@@ -1,0 +1,31 @@
+MODULE links 0
+PROC links.%P2.Inner
+!     PROCEDURE Inner(): INTEGER;
+FRAME 0
+!     BEGIN RETURN v
+LDLW 8
+LDNW 8
+LDNW -4
+RETURN 1
+END
+PROC links.%P1.Middle
+!   PROCEDURE Middle(): INTEGER;
+FRAME 0
+!   BEGIN RETURN Inner()
+LOCAL 0
+IGLOBAL links.%P2.Inner
+CALL 1
+RETURN 1
+END
+PROC links.Outer
+! PROCEDURE Outer*(): INTEGER;
+FRAME 1
+! BEGIN v := 3; RETURN Middle()
+CONST 3
+STLW -4
+LOCAL 0
+IGLOBAL links.%P1.Middle
+CALL 1
+RETURN 1
+END
+MODEND

@@ -1,0 +1,19 @@
+MODULE nobody 0
+PROC nobody.Set
+! PROCEDURE Set*; BEGIN g := 1; s := "ab" END Set;
+FRAME 0
+CONST 1
+STGW nobody.g
+CONST 3
+DGLOBAL nobody.s
+CONST 3
+DGLOBAL nobody.%S1
+IGLOBAL COPY
+CALL 4
+RETURN 0
+END
+GLOVAR nobody.g 4
+GLOVAR nobody.s 3
+GLOVAR nobody.c 1
+STRING nobody.%S1 616200
+MODEND

@@ -1,0 +1,36 @@
+MODULE nochecks 0
+PROC nochecks.F
+! PROCEDURE F*(i: INTEGER): INTEGER;
+FRAME 0
+!   a[i] := 0;
+CONST 0
+DGLOBAL nochecks.a
+LDLW 8
+STIW
+!   p^.f := q(i);
+LDLW 8
+LDGW nochecks.q
+NCHK 10
+CALL 1
+LDGW nochecks.p
+STOREW
+!   IF i > 0 THEN RETURN p.f END
+LDLW 8
+JLEQZ 3
+LDGW nochecks.p
+LOADW
+RETURN 1
+LABEL 3
+ERROR 6 11
+END
+GLOVAR nochecks.p 4
+GLOVAR nochecks.a 40
+GLOVAR nochecks.q 4
+DEFINE nochecks.%R1
+DSYMBOL nochecks.%R1
+INTEGER 0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+MODEND

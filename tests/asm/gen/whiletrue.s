@@ -1,0 +1,46 @@
+MODULE whiletrue 0
+PROC whiletrue.Loop
+! PROCEDURE Loop*;
+FRAME 0
+LABEL 1
+!   WHILE TRUE DO INC(n) END
+DGLOBAL whiletrue.n
+DUP 0
+LOADW
+INC
+SWAP
+STOREW
+JUMP 1
+END
+PROC whiletrue.Last
+! PROCEDURE Last*(): INTEGER;
+FRAME 0
+!   RETURN n
+LDGW whiletrue.n
+RETURN 1
+END
+PROC whiletrue.Branch
+! PROCEDURE Branch*(): INTEGER;
+FRAME 0
+!   IF n > 0 THEN RETURN 1 ELSE RETURN 2 END
+LDGW whiletrue.n
+JLEQZ 4
+CONST 1
+RETURN 1
+LABEL 4
+CONST 2
+RETURN 1
+END
+PROC whiletrue.Maybe
+! PROCEDURE Maybe*(): INTEGER;
+FRAME 0
+!   IF n > 0 THEN RETURN 1 END
+LDGW whiletrue.n
+JLEQZ 6
+CONST 1
+RETURN 1
+LABEL 6
+ERROR 6 19
+END
+GLOVAR whiletrue.n 4
+MODEND
