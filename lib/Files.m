@@ -2,16 +2,16 @@ MODULE Files;
 (* Byte streams of the platform: the standard streams and files opened by
    name, read a character at a time and written as characters, strings and
    numbers.  A stream is the runtime's handle in one cell; 0 is no stream,
-   and any transfer on it stops the program with "file not open". *)
+   and any transfer on it stops the program with "file not open".
+
+   The primitives are declared in the order of the runtime's table, which
+   the linker's numbering follows. *)
 
 TYPE
   Stream* = INTEGER;
 
 VAR
   stdin-, stdout-, stderr-: Stream;
-
-(* The handles of standard input, output and error, in this order. *)
-PROCEDURE GetStandard(VAR in, out, err: Stream) IS "FilesInit";
 
 (* OpenStream(name, mode): the mode is "r", "w" or "a", optionally followed
    by "+", "b" or "x"; the result is 0 when the file cannot be opened. *)
@@ -43,6 +43,9 @@ PROCEDURE PutString*(s: Stream; str: ARRAY OF CHAR) IS "WriteString";
 
 (* PutLn(s): ends the line and flushes the stream. *)
 PROCEDURE PutLn*(s: Stream) IS "WriteLn";
+
+(* The handles of standard input, output and error, in this order. *)
+PROCEDURE GetStandard(VAR in, out, err: Stream) IS "FilesInit";
 
 BEGIN
   GetStandard(stdin, stdout, stderr)

@@ -2,12 +2,24 @@ MODULE Out;
 (* Formatted output on the standard output stream.  Output works without
    Open; each Ln flushes the stream. *)
 
-IMPORT Files, MathL;
+IMPORT Files;
 
 CONST
   realDigits = 6;       (* significant digits of Real: those a REAL keeps *)
   longDigits = 15;      (* and of LongReal *)
-  log10e = 0.434294481903251827651D0;
+  base = 10000;         (* of the limbs of a Big *)
+  maxLimbs = 208;       (* the digits of any double: at most 804 *)
+  maxDigits = 4 * maxLimbs;
+  two26 = 67108864.0D0;
+  two32 = 4294967296.0D0;
+  two52 = 4503599627370496.0D0;
+  two53 = 9007199254740992.0D0;
+
+TYPE
+  Big = RECORD
+    n: INTEGER;                          (* limbs in use *)
+    limb: ARRAY maxLimbs OF INTEGER
+  END;
 
 PROCEDURE Open*;
 END Open;
@@ -42,51 +54,103 @@ BEGIN
   WHILE n > 0 DO Char(" "); DEC(n) END
 END Blanks;
 
-(* 10^k for k >= 0; exact up to 10^22. *)
-PROCEDURE Power10(k: INTEGER): LONGREAL;
-  VAR r, p: LONGREAL;
+(* A natural number in base 10000, lowest limb first. *)
+PROCEDURE Multiply(VAR b: Big; f: INTEGER);
+  VAR i, t, carry: INTEGER;
 BEGIN
-  r := 1; p := 10;
-  WHILE k > 0 DO
-    IF ODD(k) THEN r := r * p END;
-    k := k DIV 2;
-    IF k > 0 THEN p := p * p END
+  carry := 0;
+  FOR i := 0 TO b.n - 1 DO
+    t := b.limb[i] * f + carry; b.limb[i] := t MOD base; carry := t DIV base
   END;
-  RETURN r
-END Power10;
+  WHILE carry > 0 DO b.limb[b.n] := carry MOD base; carry := carry DIV base; INC(b.n) END
+END Multiply;
+
+PROCEDURE Add(VAR b: Big; a: INTEGER);
+  VAR i: INTEGER;
+BEGIN
+  i := 0;
+  WHILE a > 0 DO
+    IF i = b.n THEN b.limb[i] := 0; INC(b.n) END;
+    a := a + b.limb[i]; b.limb[i] := a MOD base; a := a DIV base; INC(i)
+  END
+END Add;
+
+(* The decimal digits of y > 0, exactly: y = m * 2^e2 with a whole m below
+   2^53 (found by scaling with powers of two, which is exact), and then
+   m * 2^e2 or, for e2 < 0, m * 5^-e2 * 10^e2 in whole-number arithmetic.
+   The digits go into d, most significant first; nd counts them and the
+   result is the decimal exponent of the first digit. *)
+PROCEDURE Decimal(y: LONGREAL; VAR d: ARRAY OF CHAR; VAR nd: INTEGER): INTEGER;
+  VAR b: Big; m: LONGREAL; e2, k, v, i, j: INTEGER; top: BOOLEAN;
+BEGIN
+  m := y; e2 := 0;
+  WHILE m >= two53 * two32 DO m := m / two32; INC(e2, 32) END;
+  WHILE m >= two53 DO m := m / 2; INC(e2) END;
+  WHILE m < two52 / two32 DO m := m * two32; DEC(e2, 32) END;
+  WHILE m < two52 DO m := m * 2; DEC(e2) END;
+  (* m = hi * 2^26 + lo *)
+  b.n := 0;
+  Add(b, ENTIER(m / two26)); Multiply(b, 8192); Multiply(b, 8192);
+  Add(b, ENTIER(m - ENTIER(m / two26) * two26));
+  IF e2 >= 0 THEN
+    k := e2;
+    WHILE k >= 13 DO Multiply(b, 8192); DEC(k, 13) END;
+    WHILE k > 0 DO Multiply(b, 2); DEC(k) END;
+    e2 := 0
+  ELSE
+    k := -e2;
+    WHILE k >= 6 DO Multiply(b, 15625); DEC(k, 6) END;
+    WHILE k > 0 DO Multiply(b, 5); DEC(k) END
+  END;
+  nd := 0; top := TRUE;
+  FOR i := b.n - 1 TO 0 BY -1 DO
+    v := b.limb[i]; j := base DIV 10;
+    IF top THEN WHILE j > v DO j := j DIV 10 END; top := FALSE END;
+    WHILE j > 0 DO d[nd] := CHR(ORD("0") + v DIV j MOD 10); INC(nd); j := j DIV 10 END
+  END;
+  RETURN nd - 1 + e2
+END Decimal;
 
 (* x in exponent form with the given significant digits and exponent
-   digits, right-aligned in n places: -d.ddddE+dd.  Infinities and NaN are
-   written "Inf", "-Inf" and "NaN". *)
+   digits, right-aligned in n places: -d.ddddE+dd.  The digits are those of
+   x's exact value, rounded to nearest (a tie to even).  Infinities and NaN
+   are written "Inf", "-Inf" and "NaN". *)
 PROCEDURE Expo(x: LONGREAL; digits, expDigits, n: INTEGER);
-  VAR y, m: LONGREAL; ex, k, width: INTEGER; neg: BOOLEAN;
+  VAR d: ARRAY maxDigits OF CHAR; nd, ex, i, k, width: INTEGER; neg, up: BOOLEAN;
 BEGIN
-  neg := x < 0; y := ABS(x);
+  neg := x < 0;
   IF x # x THEN Blanks(n - 3); String("NaN")
-  ELSIF y > MAX(LONGREAL) THEN
+  ELSIF ABS(x) > MAX(LONGREAL) THEN
     IF neg THEN Blanks(n - 4); String("-Inf") ELSE Blanks(n - 3); String("Inf") END
   ELSE
-    ex := 0; m := y;
-    IF y # 0 THEN
-      (* the decimal exponent, estimated and then corrected *)
-      ex := ENTIER(MathL.ln(y) * log10e);
-      IF ex >= 0 THEN m := y / Power10(ex)
-      ELSIF ex > -300 THEN m := y * Power10(-ex)
-      ELSE m := y * 1.0D20 * Power10(-ex - 20)   (* 10^-ex alone overflows *)
+    IF x = 0 THEN
+      FOR i := 0 TO digits - 1 DO d[i] := "0" END;
+      ex := 0
+    ELSE
+      ex := Decimal(ABS(x), d, nd);
+      (* rounding: up when the rest is above one half, or exactly one half
+         after an odd digit *)
+      up := (nd > digits) & (d[digits] > "5");
+      IF (nd > digits) & (d[digits] = "5") THEN
+        up := ODD(ORD(d[digits - 1]));
+        FOR i := digits + 1 TO nd - 1 DO IF d[i] # "0" THEN up := TRUE END END
       END;
-      WHILE m >= 10 DO m := m / 10; INC(ex) END;
-      WHILE m < 1 DO m := m * 10; DEC(ex) END;
-      (* a mantissa that rounds up to 10 is written as 1 of the next decade *)
-      IF m >= 10 - 5 / Power10(digits) THEN m := m / 10; INC(ex) END
+      IF up THEN
+        i := digits - 1;
+        WHILE (i >= 0) & (d[i] = "9") DO d[i] := "0"; DEC(i) END;
+        IF i >= 0 THEN d[i] := CHR(ORD(d[i]) + 1) ELSE d[0] := "1"; INC(ex) END
+      END
     END;
     width := digits + 3 + expDigits;
     IF neg THEN INC(width) END;
     Blanks(n - width);
     IF neg THEN Char("-") END;
-    Files.PutFixed(Files.stdout, m, 0, digits - 1);
+    Char(d[0]); Char(".");
+    FOR i := 1 TO digits - 1 DO Char(d[i]) END;
     Char("E");
     IF ex < 0 THEN Char("-"); ex := -ex ELSE Char("+") END;
-    k := ENTIER(Power10(expDigits - 1));
+    k := 1;
+    FOR i := 2 TO expDigits DO k := k * 10 END;
     WHILE k > 0 DO Char(CHR(ORD("0") + ex DIV k MOD 10)); k := k DIV 10 END
   END
 END Expo;
