@@ -10,6 +10,7 @@ IMPORT Out;
 (* expect: with circle 3 square 4 other *)
 (* expect: guard 4 *)
 (* expect: var receiver 1 2 2 22 *)
+(* expect: var with counter double 22 *)
 (* expect: assign 5 6 copy 7 param 1 *)
 (* expect: deep 5 3 *)
 
@@ -70,6 +71,11 @@ PROCEDURE BumpAll(VAR k: Counter);
 BEGIN k.Bump
 END BumpAll;
 
+PROCEDURE Kind(VAR k: Counter);
+BEGIN
+  WITH k: Double DO Out.String(" double "); Out.Int(k.m, 0) ELSE Out.String(" counter") END
+END Kind;
+
 PROCEDURE Shift(p: Pt): INTEGER;
 BEGIN p.x := p.x + 100; RETURN p.y
 END Shift;
@@ -94,6 +100,7 @@ BEGIN
   BumpAll(cn); Out.Char(" "); Out.Int(cn.n, 0); db.m := 0; BumpAll(db); BumpAll(db);
   cn.Bump; Out.Char(" "); Out.Int(cn.n, 0);
   Out.Char(" "); Out.Int(db.n, 0); Out.Char(" "); Out.Int(db.m, 0); Out.Ln;
+  Out.String("var with"); Kind(cn); Kind(db); Out.Ln;
   p1.x := 5; p1.y := 6; p2 := p1; p1.x := 0;
   Out.String("assign "); Out.Int(p2.x, 0); Out.Char(" "); Out.Int(p2.y, 0);
   db.n := 7; cn := db; Out.String(" copy "); Out.Int(cn.n, 0);
