@@ -238,8 +238,6 @@ void promote(type *t, expr *e) {
 
 namespace {
 
-type *desig(scope *env, expr *e);
-
 // NAME: a constant becomes its LITERAL, a string constant its STRING;
 // variables, parameters and procedures have their definition's type; any
 // other kind of name is not a variable.
@@ -291,7 +289,7 @@ type *super_call(expr *e, type *t) {
 // DEREF x^: x a pointer gives its base type; x a method selection makes a
 // super call.
 type *desig_deref(scope *env, expr *e) {
-    type *t = desig(env, e->x);
+    type *t = check_desig(env, e->x);
     if (is_pointer(t)) return base_type(t);
     if (is_proc(t)) return super_call(e, t);
     if (!is_error(t)) {
@@ -304,7 +302,7 @@ type *desig_deref(scope *env, expr *e) {
 // SUB a[i]: a (a pointer is dereferenced implicitly) an array or open array,
 // giving its element type; i an integer.
 type *desig_sub(scope *env, expr *e) {
-    type *t = desig(env, e->x);
+    type *t = check_desig(env, e->x);
     if (is_pointer(t)) {
         t = base_type(t);
         wrap_deref(e->x, t);
@@ -338,7 +336,7 @@ type *desig_select(scope *env, expr *e) {
             return desig_name(env, e);
         }
     }
-    type *t = desig(env, r);
+    type *t = check_desig(env, r);
     if (is_pointer(t)) {
         t = base_type(t);
         wrap_deref(e->x, t);
@@ -371,8 +369,6 @@ type *desig_call(scope *env, expr *e) {
     }
     return t;
 }
-
-type *desig(scope *env, expr *e) { return check_desig(env, e); }
 
 }  // namespace
 

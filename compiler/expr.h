@@ -30,8 +30,14 @@ type *check_desig(scope *env, expr *e);
 // procedure argument", "on the RHS of this assignment").
 void check_assign(const char *context, scope *env, type *t, expr *e, location loc);
 // Checks the call of f with the arguments; `node` is the CALL expression,
-// which may be rewritten (METHCALL, CAST, LITERAL, a conversion).  Gives the
-// result type (void for a proper procedure).
+// which may be rewritten: a type guard becomes CAST (f, type name); a folded
+// built-in a LITERAL; ENTIER, SHORT and LONG their converted argument.  A
+// method call that is dispatched at run time becomes METHCALL (object,
+// method name, arguments), the object of the record type (a DEREF when it
+// is reached through a pointer); one bound at compile time (a super call,
+// a record variable) becomes a CALL of a NAME denoting the method with the
+// receiver first: the pointer for a pointer receiver, the record for a VAR
+// receiver.  Gives the result type (void for a proper procedure).
 type *check_call(scope *env, expr *f, expr_list *args, expr *node, bool as_function);
 
 // A constant expression: its value and type.  A non-constant is reported as
