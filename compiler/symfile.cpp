@@ -6,6 +6,7 @@
 #include "symfile.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -573,11 +574,20 @@ private:
         const type_guts &g = t->t_guts;
         int a = t->t_rep.align;
         if (t->t_rep.size < 0 || (a != 1 && a != 2 && a != 4 && a != 8)) return false;
+        int64_t size = t->t_rep.size;
         switch (g.kind) {
-        case guts_kind::BASIC: return true;
-        case guts_kind::POINTER: return kind_in(g.base, {def_kind::TYPE});
+        case guts_kind::BASIC:
+        case guts_kind::BUILTIN:
+        case guts_kind::PLACEHOLDER:
+            // Basic and built-in types are the built-in environment's, and
+            // no placeholder survives a check.
+            return false;
+        case guts_kind::POINTER: return size == address_size && kind_in(g.base, {def_kind::TYPE});
         case guts_kind::ARRAY:
-        case guts_kind::FLEX: return g.elem != nullptr;
+            return g.elem &&
+                   size == std::min<int64_t>(int64_t(std::max(g.length, 0)) * g.elem->t_rep.size,
+                                             size_limit);
+        case guts_kind::FLEX: return size == 0 && g.elem;
         case guts_kind::RECORD: {
             const record_desc &r = g.rec;
             // The depth falls by one from each record to its parent, so the
@@ -585,14 +595,18 @@ private:
             const type *p = r.r_parent;
             if (!p) return false;
             if (is_record(p)) {
-                if (r.r_depth != p->t_guts.rec.r_depth + 1 || r.r_nmeth < p->t_guts.rec.r_nmeth)
+                if (r.r_depth != p->t_guts.rec.r_depth + 1 || r.r_nmeth < p->t_guts.rec.r_nmeth ||
+                    size < p->t_rep.size)
                     return false;
             } else if (p->t_guts.kind != guts_kind::BASIC || p->t_guts.basic != type_kind::VOID ||
                        r.r_depth != 0) {
                 return false;
             }
+            // Every field lies inside the record.
             for (const def *f : r.r_fields)
-                if (!kind_in(f, {def_kind::FIELD})) return false;
+                if (!kind_in(f, {def_kind::FIELD}) || f->d_offset < 0 ||
+                    f->d_offset + int64_t(f->d_type->t_rep.size) > size)
+                    return false;
             for (const def *m : r.r_methods)
                 if (!kind_in(m, {def_kind::METHOD}) || m->m_slot < 0 || m->m_slot >= r.r_nmeth ||
                     !is_proc(m->d_type))
@@ -602,12 +616,7 @@ private:
         case guts_kind::PROC:
             for (const def *p : g.proc.p_params)
                 if (!kind_in(p, {def_kind::CPARAM, def_kind::VPARAM})) return false;
-            return g.proc.p_result != nullptr;
-        case guts_kind::BUILTIN:
-            for (const type *x : g.builtin.args)
-                if (!x) return false;
-            return true;
-        case guts_kind::PLACEHOLDER: return false;  // none survives a check
+            return size == address_size && g.proc.p_result != nullptr;
         }
         return false;
     }

@@ -387,21 +387,67 @@ TEST(symfile, damaged_bodies_never_crash) {
     EXPECT_EQ(import_body(other, "M").status, decode_status::VERSION);
 }
 
-// A graph whose structure leads back to itself other than through a pointer
-// (here an array that is its own element) is refused, so that the type
-// relations, which recurse through elements, always end.
-TEST(symfile, structural_cycles_are_refused) {
-    begin_compilation("M");
-    type *a = array_type(3, integer_type);
-    type *b = array_type(3, a);
-    def *d = make("A", def_kind::TYPE, b);
-    std::string good = encode_interface(intern("M"), {d});
-    a->t_guts.elem = b;  // only possible by damage
-    std::string bad = encode_interface(intern("M"), {d});
-    begin_compilation("Main");
-    EXPECT_EQ(import_body(good, "M").status, decode_status::OK);
-    begin_compilation("Main");
-    EXPECT_EQ(import_body(bad, "M").status, decode_status::DAMAGED);
+// Graphs that no check can produce, each of which would mislead or hang
+// the checker or the code generator: the body decodes, but is refused.
+TEST(symfile, impossible_graphs_are_refused) {
+    struct graph {
+        type *a, *b, *rec, *ext, *ptr;
+        def *field, *meth;
+    };
+    // A = ARRAY 3 OF ARRAY 3 OF INTEGER; R = RECORD f: INTEGER END with a
+    // method in slot 0; E = RECORD (R) END; P = POINTER TO R.
+    auto build = [](graph &g) {
+        begin_compilation("M");
+        g.a = array_type(3, integer_type);
+        g.b = array_type(3, g.a);
+        g.field = make("f", def_kind::FIELD, integer_type);
+        g.rec = record_type(intern("R"), void_type, {g.field}, 4);
+        def *rdef = make("R", def_kind::TYPE, g.rec);
+        g.ptr = pointer_type(rdef);
+        g.meth = method("R", "m", procedure(true, {param("r", def_kind::CPARAM, g.ptr, 8)}, 1,
+                                            void_type),
+                        0, 0);
+        g.rec->t_guts.rec.r_methods = {g.meth};
+        g.rec->t_guts.rec.r_nmeth = 1;
+        g.ext = record_type(intern("E"), g.rec, {}, 4);
+        g.ext->t_guts.rec.r_nmeth = 1;
+        return std::vector<def *>{make("A", def_kind::TYPE, g.b), rdef,
+                                  make("E", def_kind::TYPE, g.ext), make("P", def_kind::TYPE, g.ptr)};
+    };
+    struct {
+        const char *what;
+        void (*damage)(graph &);
+    } cases[] = {
+        {"nothing", [](graph &) {}},
+        {"an array that is its own element", [](graph &g) { g.a->t_guts.elem = g.b; }},
+        {"an array of the wrong size", [](graph &g) { g.a->t_rep.size = 4; }},
+        {"records that are each other's parents",
+         [](graph &g) { g.rec->t_guts.rec.r_parent = g.ext; }},
+        {"an extension at its parent's depth", [](graph &g) { g.ext->t_guts.rec.r_depth = 0; }},
+        {"a field outside its record", [](graph &g) { g.field->d_offset = 4; }},
+        {"a method slot beyond the table", [](graph &g) { g.meth->m_slot = 1; }},
+        {"fewer slots than the parent", [](graph &g) { g.ext->t_guts.rec.r_nmeth = 0; }},
+        {"a pointer base that is not a type",
+         [](graph &g) { g.ptr->t_guts.base = g.field; }},
+        {"a field that is a variable", [](graph &g) { g.field->d_kind = def_kind::VAR; }},
+        {"a type without a type", [](graph &g) { g.field->d_type = nullptr; }},
+        {"a basic type of its own",
+         [](graph &g) {
+             type *t = array_type(1, integer_type);
+             t->t_guts.kind = guts_kind::BASIC;
+             g.field->d_type = t;
+         }},
+    };
+    for (auto c : cases) {
+        graph g;
+        std::vector<def *> m = build(g);
+        c.damage(g);
+        std::string body = encode_interface(intern("M"), m);
+        begin_compilation("Main");
+        bool intact = std::string(c.what) == "nothing";
+        decode_status want = intact ? decode_status::OK : decode_status::DAMAGED;
+        EXPECT_EQ(import_body(body, "M").status, want) << c.what;
+    }
 }
 
 // ---- files ----
