@@ -67,8 +67,11 @@ VAR
 
 PROCEDURE WriteInt(n: INTEGER) IS "WriteInt";
 
+PROCEDURE ^Greater(a, b: INTEGER): BOOLEAN;
+PROCEDURE ^(c: Cube) Volume(): INTEGER;
+
 PROCEDURE Less(a, b: INTEGER): BOOLEAN;
-BEGIN RETURN a < b
+BEGIN RETURN ~Greater(a, b) & (a # b)
 END Less;
 
 PROCEDURE Greater(a, b: INTEGER): BOOLEAN;
@@ -147,9 +150,11 @@ BEGIN
 END Trace;
 
 PROCEDURE Classify(c: CHAR): INTEGER;
+  VAR
 BEGIN
   CASE c OF
-    "0".."9": RETURN 0
+  | "0".."9": RETURN 0
+  | "@": ||
   | "a".."z", "A".."Z": RETURN 1
   | " ", 9X, 0AX: RETURN 2
   ELSE RETURN 3
@@ -181,6 +186,7 @@ BEGIN
   ELSE a := s.Area()
   END;
   IF s IS Circle THEN a := a + s(Circle).r END;
+  WITH S.first: Circle DO a := a + S.first.r END;
   RETURN a
 END Describe;
 
