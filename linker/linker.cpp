@@ -7,15 +7,20 @@
 #include "linker/linker.h"
 
 #include "common/mora_image.h"
+#include "linker/support.h"
 #include "linker/symtab.h"
 #include "linker/template.h"
-#include "linker/tnlink.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
+
+int32_t stack_size = 1048576;  // Mora stack bytes recorded in the image
+bool sflag;                    // -s: no module and procedure tables
+bool custom;                   // -custom: primitives numbered by first use
+bool dump;                     // -dump: print the primitive table at the end
 
 int phase;     // 1 data pass, 2 code pass, 3 image written
 int32_t iloc;  // code address where the current module starts
@@ -715,6 +720,17 @@ void init_linker(const char *outname, const char *interp) {
   }
   start = outpos;
   phase = 1;
+}
+
+void reset_linker() {
+  stack_size = 1048576;
+  sflag = custom = dump = false;
+  phase = 0;
+  iloc = dloc = bloc = 0;
+  abp = modsize = npmap = n_mods = nprims = 0;
+  in_module = false;
+  binfp = nullptr;
+  outpos = start = 0;
 }
 
 int make_prim(const char *name) {

@@ -8,6 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 
+// Settings from the command line.
+extern int32_t stack_size;  // Mora stack bytes recorded in the image
+extern bool sflag;          // -s: no module and procedure tables
+extern bool custom;         // -custom: primitives numbered by first use
+extern bool dump;           // -dump: print the primitive table at the end
+
 extern int phase;      // 1 data pass, 2 code pass, 3 image written
 extern int32_t iloc;   // code address where the current module starts
 extern int32_t dloc;   // bytes of initialised data so far
@@ -23,6 +29,10 @@ void end_phase();
 // Opens the output, writes the interpreter line if there is one, and
 // starts the data pass.
 void init_linker(const char *outname, const char *interp);
+
+// Back to the state before the first line, settings and primitive list
+// included, for unit tests that link several programs in one process.
+void reset_linker();
 
 // Primitive list: make_prim appends a name and returns its number;
 // find_prim gives the number of a listed name (appending it with -custom).

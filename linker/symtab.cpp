@@ -9,7 +9,7 @@
 #include "linker/symtab.h"
 
 #include "linker/linker.h"
-#include "linker/tnlink.h"
+#include "linker/support.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,6 +72,13 @@ void grow_index() {
   free(old);
 }
 
+void clear_index() {
+  free(index);
+  index = nullptr;
+  index_size = 0;
+  n_symbols = 0;
+}
+
 uint32_t get4(const uint8_t *p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
          uint32_t(p[3]) << 24;
@@ -94,6 +101,14 @@ void make_derived(symbol *s) {
 }  // namespace
 
 int32_t n_procs;
+
+void reset_symtab() {
+  for (symbol *&b : stable) b = nullptr;
+  p_head = p_tail = nullptr;
+  n_procs = 0;
+  clear_index();
+  n_locs = 0;
+}
 
 symbol *find_symbol(const char *name, bool create) {
   uint32_t h, key;

@@ -22,6 +22,10 @@ struct symbol {
 
 extern int32_t n_procs;  // entries of the procedure list
 
+// Empties the table, the procedure list and the labels, for unit tests
+// (the entries are not freed: the linker frees nothing before exit).
+void reset_symtab();
+
 // The entry with exactly this name; with create, a new undefined one if
 // there is none, else nullptr.
 symbol *find_symbol(const char *name, bool create);
