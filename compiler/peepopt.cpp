@@ -31,12 +31,18 @@ std::unordered_map<int, label_rec> labels;  // the current procedure's labels
 
 label_rec &rec(int lab) { return labels[lab]; }
 
-// The root of a label, shortening the links on the way.
+// The root of a label; the links on the way are then made to point at the
+// root directly, so that long chains of aliases are walked once.
 int find_root(int lab) {
-    auto it = labels.find(lab);
-    if (it == labels.end() || it->second.alias == 0) return lab;
-    int root = find_root(it->second.alias);
-    labels[lab].alias = root;
+    int root = lab;
+    for (auto it = labels.find(root); it != labels.end() && it->second.alias != 0;
+         it = labels.find(root))
+        root = it->second.alias;
+    while (lab != root) {
+        label_rec &r = labels[lab];
+        lab = r.alias;
+        r.alias = root;
+    }
     return root;
 }
 
