@@ -108,6 +108,15 @@ decl *proc_decl(bool method, name *n, export_mark mark, heading *h, block *b, lo
     return d;
 }
 
+decl *forward_decl(bool method, name *n, export_mark mark, heading *h, location loc) {
+    decl *d = make_decl(decl_kind::FORWARD, loc);
+    d->is_method = method;
+    d->nm = n;
+    d->mark = mark;
+    d->head = h;
+    return d;
+}
+
 decl *lib_proc(name *n, export_mark mark, heading *h, std::string *prim, location loc) {
     decl *d = make_decl(decl_kind::LIBPROC, loc);
     d->nm = n;

@@ -69,6 +69,7 @@ decl *const_decl(defid *id, expr *value, location loc);
 decl *type_decl(defid *id, type_expr *t, location loc);
 decl *var_decl(def_kind k, std::vector<defid *> *ids, type_expr *t, location loc);
 decl *proc_decl(bool method, name *n, export_mark mark, heading *h, block *b, location loc);
+decl *forward_decl(bool method, name *n, export_mark mark, heading *h, location loc);
 decl *lib_proc(name *n, export_mark mark, heading *h, std::string *prim, location loc);
 heading *with_receiver(decl *receiver, heading *h);
 heading *make_heading(decl_list *formals, name *result);

@@ -1,7 +1,8 @@
 /* The grammar of the language as the compiler accepts it, with the actions
    that build the syntax tree.  The rules keep their numbers (1 to 147 in the
-   order below), which the parser trace shows.  Bison turns it into tables
-   (see yyparse.m4) that the engine in yyparse.cpp interprets. */
+   order below, then 148 to 161 for the forms added after them), which the
+   parser trace shows.  Bison turns it into tables (see yyparse.m4) that the
+   engine in yyparse.cpp interprets. */
 
 %define api.value.type {tn::yystype}
 %define api.token.prefix {T_}
@@ -20,7 +21,8 @@
      empty one (rule 147) followed by the outer one;
    - 1 when recovery offers the error token after a statement list: it is
      shifted for rule 50 rather than reducing the empty rule 54 for an
-     erroneous statement (rule 69). */
+     erroneous statement (rule 69).
+   The rules from 148 on add no conflict. */
 %expect 34
 
 %code top {
@@ -281,5 +283,40 @@ export: %empty                      { $$ = export_mark::NONE; }
 
 semi: SEMI
     | %empty                        { parse_error("missing ';'"); } ;
+
+/* The rules below come after the numbered ones above, so that those keep
+   their numbers.  They add: forward declarations of procedures and
+   methods; empty declaration sections; empty CASE arms (before the first
+   arm, between arms and after the last, and a CASE with no arm at all);
+   a qualified variable in a WITH branch. */
+
+proc: PROC UPARROW name export params semi
+        { $$ = forward_decl(false, $3, $4, $5, @$); }
+    | PROC UPARROW receiver name export params semi
+        { $$ = forward_decl(true, $4, $5, with_receiver($3, $6), @$); } ;
+
+decl: CONST                         { $$ = new decl_list; }
+    | VAR                           { $$ = new decl_list; }
+    | TYPE                          { $$ = new decl_list; } ;
+
+/* An empty arm is nothing.  The rules that allow one start with a
+   non-empty arm or with the bars after OF, so that the arms after an
+   erroneous selector (rule 61) begin as before and its recovery is
+   unchanged. */
+arms: arm VBAR                      { $$ = new std::vector<case_arm>{*$1}; }
+    | arm VBAR bars                 { $$ = new std::vector<case_arm>{*$1}; }
+    | arm VBAR bars arms            { $$ = push($4, *$1); } ;
+
+bars: VBAR
+    | bars VBAR ;
+
+stmt1: CASE expr OF bars arms else_part END
+                                    { $$ = case_stmt($2, in_order($5), $6, @$); }
+    | CASE expr OF bars else_part END
+                                    { $$ = case_stmt($2, new std::vector<case_arm>, $5, @$); }
+    | CASE expr OF else_part END    { $$ = case_stmt($2, new std::vector<case_arm>, $4, @$); } ;
+
+branch: IDENT DOT IDENT COLON qualid DO stmts
+        { $$ = new with_branch{make_name($1, $3, join(@1, @3)), $5, $7}; } ;
 
 %%

@@ -258,6 +258,10 @@ void dump_decl_to(out &o, const decl *d) {
         o("(LIBPROC $$ $ = \"$\")", {p_name(d->nm), mark_text(d->mark), p_heading(d->head), d->prim});
         break;
     case decl_kind::DUMMY: o.put("(DUMMY)"); break;
+    case decl_kind::FORWARD:
+        o("(FORWARD $_$$ $)", {d->is_method ? "METHOD" : "PROC", p_name(d->nm), mark_text(d->mark),
+                               p_heading(d->head)});
+        break;
     }
 }
 

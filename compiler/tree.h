@@ -147,13 +147,15 @@ struct block {
     int frame_size = 0;  // set by the checker
 };
 
-enum class decl_kind : uint8_t { CONST, VARDECL, TYPE, PROCDECL, LIBPROC, DUMMY };
+enum class decl_kind : uint8_t { CONST, VARDECL, TYPE, PROCDECL, LIBPROC, DUMMY, FORWARD };
 
 // A declaration.  Fields by kind:
 //   CONST: id = value              TYPE: id = texpr
 //   VARDECL: vkind, ids : texpr
 //   PROCDECL: is_method, nm, mark, head, body
 //   LIBPROC: nm, mark, head, prim (the primitive's name)
+//   FORWARD: is_method, nm, mark, head (a heading declared ahead of its
+//            procedure, PROCEDURE ^; no body)
 struct decl {
     decl_kind kind;
     bool is_method = false;
