@@ -46,12 +46,21 @@ void set_line(location loc) {
     }
 }
 
+// Line operands of the machine hold 16 bits.  A check beyond that line
+// reports no line, rather than making the module impossible to link.
+constexpr int max_line_operand = 32767;
+int32_t check_line() { return cur_line <= max_line_operand ? cur_line : 0; }
+
 // The normal path of every instruction but PROC and LABEL, so that a LINE
-// never separates a label from the code it labels.
+// never separates a label from the code it labels.  Beyond the largest line
+// operand, -pl keeps the source comment but has no LINE to give.
 void put(const inst &i) {
     if (line_changed) {
         line_changed = false;
-        emit(LINE(cur_line));
+        if (settings.line_directives && cur_line > max_line_operand)
+            emit(COMMENT(line_text(cur_line)));
+        else
+            emit(LINE(cur_line));
     }
     emit(i);
 }
@@ -127,7 +136,7 @@ void gen_frame(gen_ctx *cx, int level, int o) {
 // ---- checks shared by designators and statements ----
 
 void gen_nil_check() {
-    if (checks()) put(NCHK(cur_line));
+    if (checks()) put(NCHK(check_line()));
 }
 
 // The address of a heap block's header word from the block's address on top.
@@ -177,7 +186,7 @@ void gen_guard_tail(const type *t) {
     int lab = new_number();
     gen_type_test(t);
     put(JUMPT(lab));
-    put(ERROR(1, cur_line));
+    put(ERROR(1, check_line()));
     put_label(lab);
 }
 
@@ -255,7 +264,7 @@ void gen_index(gen_ctx *cx, expr *e) {
     gen_expr(cx, e->y);
     if (checks()) {
         gen_length(cx, e->x, 1);
-        put(BOUND(cur_line));
+        put(BOUND(check_line()));
     }
     put(CONST(size_of(e->e_type)));
     put(BINOP(type_kind::INTEGER, oper::TIMES));
@@ -276,7 +285,7 @@ void gen_record_guard(gen_ctx *cx, expr *e) {
     } else if (x->kind == expr_kind::DEREF) {
         gen_expr(cx, x->x);
         if (checks()) {
-            put(NCHK(cur_line));
+            put(NCHK(check_line()));
             put(DUP(0));
             gen_header_addr();
             gen_guard_tail(e->e_type);
@@ -451,7 +460,7 @@ void gen_call(gen_ctx *cx, expr *e) {
     } else {
         // A procedure value may be NIL: checked with or without -b.
         gen_expr(cx, f);
-        put(NCHK(cur_line));
+        put(NCHK(check_line()));
     }
     put(CALL(n));
 }
@@ -499,7 +508,7 @@ void gen_new(gen_ctx *cx, expr *e) {
             // A negative length, or one whose size overflows, would give a
             // block shorter than its header says.
             put(CONST(i32_max / elem));
-            put(BOUND(cur_line));
+            put(BOUND(check_line()));
         }
         put(DUP(0));
         put(CONST(elem));
@@ -534,7 +543,7 @@ void gen_bit(gen_ctx *cx, expr *x) {
     gen_expr(cx, x);
     if (checks()) {
         put(CONST(set_size));
-        put(BOUND(cur_line));
+        put(BOUND(check_line()));
     }
     put(MONOP(type_kind::INTEGER, oper::BIT));
 }
@@ -596,7 +605,7 @@ void gen_primcall(gen_ctx *cx, expr *e) {
         if (checks()) {
             int lab = new_number();
             gen_cond(cx, args[0], true, lab);
-            put(ERROR(5, cur_line));
+            put(ERROR(5, check_line()));
             put_label(lab);
         }
         break;
@@ -668,7 +677,7 @@ void gen_element(gen_ctx *cx, const element &el) {
     gen_expr(cx, el.hi);
     if (checks()) {
         put(CONST(set_size));
-        put(BOUND(cur_line));
+        put(BOUND(check_line()));
     }
     put(BINOP(type_kind::INTEGER, oper::LSH));
     put(MONOP(type_kind::INTEGER, oper::BITNOT));
@@ -731,7 +740,7 @@ void gen_binop(gen_ctx *cx, expr *e) {
         type_kind k = op == oper::OVER ? op_kind(e->e_type) : type_kind::INTEGER;
         gen_expr(cx, x);
         gen_expr(cx, y);
-        if (checks()) put(ZCHK(k, cur_line));
+        if (checks()) put(ZCHK(k, check_line()));
         put(BINOP(k, op == oper::OVER ? oper::DIV : op));
         return;
     }
@@ -764,7 +773,7 @@ void gen_monop(gen_ctx *cx, expr *e) {
 void gen_pointer_guard(gen_ctx *cx, expr *e) {
     gen_expr(cx, e->x);
     if (checks()) {
-        put(NCHK(cur_line));
+        put(NCHK(check_line()));
         put(DUP(0));
         gen_header_addr();
         gen_guard_tail(e->e_type);
@@ -871,7 +880,7 @@ void gen_record_target(gen_ctx *cx, expr *v) {
             put(LOAD(4));
             put(DGLOBAL(desc));
             put(JUMPC(type_kind::ADDRESS, oper::EQ, lab));
-            put(ERROR(2, cur_line));
+            put(ERROR(2, check_line()));
             put_label(lab);
         }
         gen_addr(cx, v);
@@ -879,13 +888,13 @@ void gen_record_target(gen_ctx *cx, expr *v) {
         gen_expr(cx, v->x);
         if (checks()) {
             int lab = new_number();
-            put(NCHK(cur_line));
+            put(NCHK(check_line()));
             put(DUP(0));
             gen_header_addr();
             put(LOAD(4));
             put(DGLOBAL(desc));
             put(JUMPC(type_kind::ADDRESS, oper::EQ, lab));
-            put(ERROR(2, cur_line));
+            put(ERROR(2, check_line()));
             put_label(lab);
         }
     } else {
@@ -936,7 +945,7 @@ int32_t literal_int(expr *e) {
 }
 
 void gen_case_stmt(gen_ctx *cx, stmt *s) {
-    int line = cur_line;  // an unmatched selector is reported at the CASE
+    int line = check_line();  // an unmatched selector is reported at the CASE
     int done = new_number(), deflt = new_number();
     std::vector<int> arms;
     std::vector<case_range> ranges;
@@ -1046,7 +1055,7 @@ void gen_with(gen_ctx *cx, stmt *s) {
     if (s->else_part)
         gen_stmts(cx, s->else_part);
     else if (checks())
-        put(ERROR(4, cur_line));
+        put(ERROR(4, check_line()));
     put_label(done);
 }
 
@@ -1138,7 +1147,7 @@ void gen_proc(gen_ctx *outer, decl *pd) {
     if (p->p_result == void_type || size_of(p->p_result) == 0)
         put(RETURN(0));
     else
-        put(ERROR(6, cur_line));
+        put(ERROR(6, check_line()));
     emit(END());
 }
 
