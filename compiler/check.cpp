@@ -103,7 +103,7 @@ namespace {
 
 // Defines each name of a VARDECL with its type; `place` sets the offsets.
 template <typename Place>
-void declare_vars(check_ctx &cx, scope *env, decl *dc, int level, Place place) {
+void declare_vars(check_ctx &cx, scope *env, decl *dc, Place place) {
     type *t = check_typexpr(cx, env, anon_sym, dc->texpr);
     if (dc->vkind == def_kind::CPARAM || dc->vkind == def_kind::VPARAM) {
         if (unmatchable(t))
@@ -114,7 +114,7 @@ void declare_vars(check_ctx &cx, scope *env, decl *dc, int level, Place place) {
         type_line(t);
     }
     for (defid *id : *dc->ids) {
-        def *d = new_def(id->id, dc->vkind, t, id->mark, id->loc, level);
+        def *d = new_def(id->id, dc->vkind, t, id->mark, id->loc, cx.level);
         place(d);
         declare(env, d);
     }
@@ -195,7 +195,7 @@ type *record_typexpr(check_ctx &cx, scope *env, symbol name, type_expr *te) {
     scope *fields = open_scope(env);
     allocator fa{alloc_kind::FIELD, &running};
     for (decl *dc : *te->fields)
-        declare_vars(cx, fields, dc, cx.level, [&](def *d) {
+        declare_vars(cx, fields, dc, [&](def *d) {
             part_too_large = part_too_large || at_limit(d->d_type);
             allocate(fa, d);
         });
@@ -239,12 +239,12 @@ type *check_heading(check_ctx &cx, bool method, scope *env, heading *h, int *fra
     cx.level = level;  // the formals' own types are declared at their level
     for (decl *dc : *h->formals) {
         if (dc->kind != decl_kind::VARDECL) internal_error("param_size");
-        declare_vars(cx, params, dc, level, [&](def *d) {
+        declare_vars(cx, params, dc, [&](def *d) {
             const bool var_param = d->d_kind == def_kind::VPARAM;
             const param_form form = form_of(d->d_type);
             d->d_param = base + running;
-            running = std::min<long long>(size_limit,
-                                          (long long)running + param_size(var_param, form, d->d_type->t_rep.size));
+            const int size = param_size(var_param, form, d->d_type->t_rep.size);
+            running = int(std::min<int64_t>(size_limit, int64_t(running) + size));
             if (var_param || form == param_form::SCALAR || form == param_form::OPEN_ARRAY)
                 d->d_offset = d->d_param;
             else
@@ -473,7 +473,7 @@ void check_decl(check_ctx &cx, const allocator &alloc, scope *env, decl *dc, blo
     switch (dc->kind) {
     case decl_kind::CONST: check_const(cx, env, dc); break;
     case decl_kind::VARDECL:
-        declare_vars(cx, env, dc, cx.level, [&](def *d) { allocate(alloc, d); });
+        declare_vars(cx, env, dc, [&](def *d) { allocate(alloc, d); });
         break;
     case decl_kind::TYPE:
         if (st.next_type >= st.types.size()) internal_error("typedecl");
