@@ -314,6 +314,19 @@ static void put_line(const std::string &text) {
     std::fputc('\n', asm_out);
 }
 
+// The linker reads lines of at most 1022 characters and reads the rest of a
+// longer comment as a line of its own, so a long text is written as several
+// comment lines.
+constexpr size_t comment_room = 1000;
+
+void write_comment(const std::string &text) {
+    size_t p = 0;
+    do {
+        put_line("! " + text.substr(p, comment_room));
+        p += comment_room;
+    } while (p < text.size());
+}
+
 void write_inst(const inst &i) {
     switch (i.code) {
     case opcode::JCASE:
@@ -321,11 +334,11 @@ void write_inst(const inst &i) {
         for (int l : i.table) put_line("CASEL " + i32_text(label_rep(l)));
         break;
     case opcode::LINE:
-        if (settings.source_comments) put_line("! " + line_text(i.n));
+        if (settings.source_comments) write_comment(line_text(i.n));
         if (settings.line_directives) put_line(print_inst(i));
         break;
     case opcode::COMMENT:
-        if (settings.source_comments) put_line("! " + i.text);
+        if (settings.source_comments) write_comment(i.text);
         break;
     default:
         put_line(print_inst(i));

@@ -244,6 +244,10 @@ std::string print_inst(const inst &i);
 // the LINE line; COMMENT as a comment line).
 void write_inst(const inst &i);
 
+// A comment line "! text", split into several where the text is too long
+// for one line of the assembly file.
+void write_comment(const std::string &text);
+
 // Where the assembly goes: standard output unless a test redirects it.
 extern std::FILE *asm_out;
 

@@ -470,8 +470,7 @@ void trace(const inst *old, size_t count, const std::vector<inst> &repl) {
         }
         return t;
     };
-    std::string line = "! " + texts(old, count) + " --> " + texts(repl.data(), repl.size()) + "\n";
-    std::fwrite(line.data(), 1, line.size(), asm_out);
+    write_comment(texts(old, count) + " --> " + texts(repl.data(), repl.size()));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::vector<inst> every_form() {
                        CONVDN(), CONVFD(), CONVDF(), CONVNC(), CONVNS(), BOUND(3), NCHK(3),
                        ERROR(1, 3), LIB("WriteInt"), LABEL(1), JUMP(1), JUMPT(1), JUMPF(1),
                        JCASE({1, 1}, 1), JRANGE(1), LDNW(4), STNW(4), TESTGT(1), LINE(3),
-                       COMMENT("a comment")});
+                       COMMENT("a comment"), COMMENT(std::string(3000, 'x'))});
     for (oper op : {oper::UMINUS, oper::ABS, oper::BITNOT, oper::INC, oper::DEC, oper::BIT})
         v.push_back(MONOP(K::INTEGER, op));
     v.push_back(MONOP(K::BOOLEAN, oper::NOT));

@@ -138,6 +138,24 @@ TEST(Icode, OutputLines) {
     EXPECT_EQ(with_pl, "! \nLINE 1\n");
 }
 
+TEST(Icode, LongCommentsAreSplitIntoLinesTheLinkerReads) {
+    std::string text;
+    for (int k = 0; k < 2500; k++) text += static_cast<char>('a' + k % 26);
+    std::string out = emitted({COMMENT(text)});
+    std::string joined;
+    size_t lines = 0;
+    for (size_t p = 0; p < out.size(); lines++) {
+        size_t nl = out.find('\n', p);
+        ASSERT_NE(nl, std::string::npos);
+        ASSERT_EQ(out.compare(p, 2, "! "), 0);
+        EXPECT_LE(nl - p + 1, 1023u);
+        joined += out.substr(p + 2, nl - p - 2);
+        p = nl + 1;
+    }
+    EXPECT_EQ(lines, 3u);
+    EXPECT_EQ(joined, text);
+}
+
 TEST(Icode, StackEffects) {
     struct effect_case {
         inst i;
