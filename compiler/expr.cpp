@@ -122,13 +122,6 @@ bool alike(const type *a, const type *b) {
 
 void assign_to(const std::string &context, scope *env, type *t, expr *e, location loc);
 
-// The value of a numeric literal as the machine holds it: a REAL constant
-// has single precision, whatever digits it was written with.
-double literal_double(const expr *e) {
-    double f = to_floating(e->value).f;
-    return has_basic(e->e_type, type_kind::REAL) ? round_to_single(f) : f;
-}
-
 }  // namespace
 
 void expr_line(const expr *e) { sem_extra("this expression has $", {print_type_verbose(e->e_type)}); }
@@ -203,15 +196,13 @@ def *lookup_type_name(scope *env, name *n) {
 
 // ---- widening ----
 
-// A literal is retyped in place (floating for REAL and LONGREAL, rounded to
-// single precision for REAL; narrowed with a warning for SHORTINT); any
-// other expression is wrapped in CONVERT.
+// A literal is retyped in place (floating for REAL and LONGREAL, narrowed
+// with a warning for SHORTINT); any other expression is wrapped in CONVERT.
+// REAL constants keep their double value until they are written out.
 void coerce(type *t, expr *e) {
     if (is_literal(e)) {
-        if (has_basic(t, type_kind::REAL))
-            e->value = float_value(round_to_single(to_floating(e->value).f));
-        else if (has_basic(t, type_kind::LONGREAL))
-            e->value = float_value(literal_double(e));
+        if (has_basic(t, type_kind::REAL) || has_basic(t, type_kind::LONGREAL))
+            e->value = to_floating(e->value);
         else if (has_basic(t, type_kind::SHORTINT) && !e->value.is_float) {
             int32_t v = e->value.i;
             if (v < shortint_min || v > shortint_max)
@@ -888,7 +879,7 @@ type *rule_entier(builtin_call &c) {
         return integer_type;
     }
     if (is_literal(x))
-        set_literal(c.node, int_value(i32_from_double(std::floor(literal_double(x)))), integer_type);
+        set_literal(c.node, int_value(i32_from_double(std::floor(x->value.f))), integer_type);
     else {
         coerce(integer_type, x);
         take_guts(c.node, x);

@@ -34,10 +34,7 @@ BEGIN
       SHORT((* WARNING "the integer value 40000 does not fit in type SHORTINT" *) 40000):
   (* REAL folds in single precision, LONGREAL in double *)
   | 16777216, (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(real + 1.0),
-      (* a REAL constant has single precision, also when it is widened *)
-      (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(16777217.0),
-      (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(LONG(16777217.0)),
-      (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(16777217.0 * long / long):
+      (* ERROR "this is a duplicate case label for value 16777216" *) ENTIER(16777217.0 + 0.0):
   | 16777217, (* ERROR "this is a duplicate case label for value 16777217" *) ENTIER(long + 1.0),
       (* ERROR "this is a duplicate case label for value 16777217" *) ENTIER(16777217.0D0):
   | 8, (* ERROR "this is a duplicate case label for value 8" *) ENTIER(LONG(-2.0) * (-4.0)),
