@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "error.h"
@@ -417,6 +418,19 @@ struct block_state {
     placeholder_list types;  // the TYPE definitions of step one, in order
     size_t next_type = 0;
     std::vector<forward_rec> forwards;
+    // The forwards of each name, as indexes into `forwards`.
+    std::unordered_map<symbol, std::vector<size_t>> forward_index;
+
+    // The open forward declaration of this name, kind and record, if any.
+    forward_rec *open_forward(symbol name, bool method, const type *rec) {
+        auto it = forward_index.find(name);
+        if (it == forward_index.end()) return nullptr;
+        for (size_t i : it->second) {
+            forward_rec &f = forwards[i];
+            if (!f.done && f.dc->is_method == method && f.rec == rec) return &f;
+        }
+        return nullptr;
+    }
 };
 
 // The record type a method heading's receiver names, or nullptr.
@@ -442,12 +456,11 @@ void check_forward(check_ctx &cx, scope *env, decl *dc, block_state &st) {
     int frame = 0;  // the heading's copies belong to the full declaration
     type *t = check_heading(cx, dc->is_method, env, dc->head, &frame);
     const type *rec = dc->is_method ? receiver_of(t) : nullptr;
-    for (const forward_rec &f : st.forwards)
-        if (!f.done && f.dc->nm->x_name == dc->nm->x_name && f.dc->is_method == dc->is_method &&
-            f.rec == rec) {
-            sem_error("'$' has already been declared", {dc->nm->x_name}, dc->nm->x_loc);
-            return;
-        }
+    if (st.open_forward(dc->nm->x_name, dc->is_method, rec)) {
+        sem_error("'$' has already been declared", {dc->nm->x_name}, dc->nm->x_loc);
+        return;
+    }
+    st.forward_index[dc->nm->x_name].push_back(st.forwards.size());
     st.forwards.push_back({dc, t, rec});
 }
 
@@ -457,16 +470,12 @@ void complete_forward(decl *dc, block_state &st) {
     def *d = dc->nm->x_def;
     if (d == dummy_def) return;
     const type *rec = dc->is_method ? receiver_of(d->d_type) : nullptr;
-    for (forward_rec &f : st.forwards) {
-        if (f.done || f.dc->nm->x_name != dc->nm->x_name || f.dc->is_method != dc->is_method ||
-            f.rec != rec)
-            continue;
-        f.done = true;
-        if (!same_heading(f.t, d->d_type) || f.dc->mark != dc->mark)
-            sem_error("'$' does not match its forward declaration on line $",
-                      {dc->nm->x_name, line_num(f.dc->nm->x_loc)}, dc->nm->x_loc);
-        return;
-    }
+    forward_rec *f = st.open_forward(dc->nm->x_name, dc->is_method, rec);
+    if (!f) return;
+    f->done = true;
+    if (!same_heading(f->t, d->d_type) || f->dc->mark != dc->mark)
+        sem_error("'$' does not match its forward declaration on line $",
+                  {dc->nm->x_name, line_num(f->dc->nm->x_loc)}, dc->nm->x_loc);
 }
 
 void check_decl(check_ctx &cx, const allocator &alloc, scope *env, decl *dc, block_state &st) {
