@@ -145,16 +145,57 @@ void gen_header_addr() {
     put_plusa();
 }
 
+// Descriptors have six ancestor words.  Records at extension level 5 and
+// deeper also have, in front of the descriptor, the number of levels beyond
+// 5 and their ancestors there (level 6 next to it, deeper ones before it).
+constexpr int deep_level = ancestor_slots - 1;
+int deep_offset(int level) { return -address_size * (level - deep_level + 1); }
+
+// The descriptor label of a record's ancestor at a level at or above its own.
+const std::string &ancestor_desc(const type *t, int level) {
+    const record_desc *r = record_of(t);
+    while (r->r_depth > level) r = &r->r_parent->t_guts.rec;
+    return r->r_desc;
+}
+
 // With the address of a descriptor word on top: TRUE when the dynamic type
 // it names extends the record type of t (a record or a pointer to one).
 void gen_type_test(const type *t) {
     const record_desc *r = record_of(t);
     put(LOAD(4));
-    put(CONST(ancestor_offset(r->r_depth)));
+    if (r->r_depth <= deep_level) {
+        put(CONST(ancestor_offset(r->r_depth)));
+        put_plusa();
+        put(LOAD(4));
+        put(DGLOBAL(r->r_desc));
+        put(BINOP(type_kind::ADDRESS, oper::EQ));
+        return;
+    }
+    // A deeper type: the dynamic type must extend its ancestor at level 5,
+    // so that it has the words in front, and reach down to t's level.
+    int fail = new_number(), done = new_number();
+    put(DUP(0));
+    put(CONST(ancestor_offset(deep_level)));
+    put_plusa();
+    put(LOAD(4));
+    put(DGLOBAL(ancestor_desc(t, deep_level)));
+    put(JUMPC(type_kind::ADDRESS, oper::NEQ, fail));
+    put(DUP(0));
+    put(CONST(deep_offset(deep_level)));
+    put_plusa();
+    put(LOAD(4));
+    put(CONST(r->r_depth - deep_level));
+    put(JUMPC(type_kind::INTEGER, oper::LT, fail));
+    put(CONST(deep_offset(r->r_depth)));
     put_plusa();
     put(LOAD(4));
     put(DGLOBAL(r->r_desc));
     put(BINOP(type_kind::ADDRESS, oper::EQ));
+    put(JUMP(done));
+    put_label(fail);
+    put(POP());
+    put(CONST(0));
+    put_label(done);
 }
 
 bool is_var_record_param(const expr *e) {
@@ -1165,7 +1206,8 @@ void gen_strings() {
 }
 
 // A record's descriptor: its ancestors by extension level (itself at its
-// own), then its method table, filled from the oldest ancestor down so that
+// own; beyond the sixth level in front of the descriptor), then its method
+// table, filled from the oldest ancestor down so that
 // each override replaces what it inherits.
 void gen_descriptor(type *t) {
     std::vector<type *> line;  // line[l]: the ancestor at level l
@@ -1175,6 +1217,10 @@ void gen_descriptor(type *t) {
     }
     std::reverse(line.begin(), line.end());
     const record_desc &r = t->t_guts.rec;
+    if (r.r_depth >= deep_level) {
+        for (int l = r.r_depth; l > deep_level; l--) emit(DSYMBOL(line[l]->t_guts.rec.r_desc));
+        emit(INTEGER(r.r_depth - deep_level));
+    }
     emit(DEFINE(r.r_desc));
     for (int l = 0; l < ancestor_slots; l++) {
         if (l < int(line.size()))
