@@ -109,11 +109,11 @@ public:
                 note(defs[di++]->d_type);
             }
         }
-        put_text(name_of(module_name));
+        put_text(module_name);
         uv(types.size());
         uv(defs.size());
         for (const type *t : types) {
-            put_text(name_of(t->t_module));
+            put_text(t->t_module);
             uv(t->t_id);
         }
         for (const type *t : types) put_type(t);
@@ -138,6 +138,7 @@ private:
     std::string rec;  // everything after the text table
     std::vector<const std::string *> texts;
     std::unordered_map<std::string, unsigned> text_index;
+    std::unordered_map<symbol, unsigned> symbol_index;
     std::vector<const type *> types;
     std::unordered_map<const type *, unsigned> type_index;
     std::vector<const def *> defs;
@@ -160,9 +161,19 @@ private:
     void uv(uint64_t v) { put_uv(rec, v); }
     void zz(int32_t v) { uv((uint32_t(v) << 1) ^ uint32_t(v >> 31)); }
     void flag(bool b) { rec += char(b); }
-    void put_text(const std::string &s) {
-        auto [it, added] = text_index.emplace(s, texts.size());
-        if (added) texts.push_back(&it->first);
+    unsigned text_number(const std::string &s) {
+        auto it = text_index.find(s);
+        if (it == text_index.end()) {
+            it = text_index.emplace(s, texts.size()).first;
+            texts.push_back(&it->first);
+        }
+        return it->second;
+    }
+    void put_text(const std::string &s) { uv(text_number(s)); }
+    // Most texts are symbols: each is looked up by its text once.
+    void put_text(symbol s) {
+        auto it = symbol_index.find(s);
+        if (it == symbol_index.end()) it = symbol_index.emplace(s, text_number(name_of(s))).first;
         uv(it->second);
     }
     // 0 for none, else the index plus one.
@@ -176,7 +187,7 @@ private:
 
     void put_type(const type *t) {
         const type_guts &g = t->t_guts;
-        put_text(name_of(t->t_name));
+        put_text(t->t_name);
         zz(t->t_rep.size);
         uv(t->t_rep.align);
         uv(unsigned(g.kind));
@@ -218,8 +229,8 @@ private:
     }
 
     void put_def(const def *d) {
-        put_text(name_of(d->d_tag));
-        put_text(name_of(d->d_module));
+        put_text(d->d_tag);
+        put_text(d->d_module);
         uv(unsigned(d->d_kind));
         ref(d->d_type);
         uv(unsigned(d->d_export));
