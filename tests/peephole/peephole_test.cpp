@@ -2,6 +2,8 @@
 // aliases and counts, repeated passes, the trace, and -O-.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "emit_fixture.h"
 #include "peepopt.h"
 #include "error.h"
@@ -365,6 +367,69 @@ TEST(StackDepth, FaultsOfTheGeneratorAreInternalErrors) {
                         false),
               "LDLW -4; DUP 0; CONST 5; JGT 1; CONST 1; JEQ 2; JUMP 3; LABEL 1; POP; JUMP 2; "
               "LABEL 2; LABEL 3; RETURN 0");
+}
+
+}  // namespace
+}  // namespace tn
+
+namespace tn {
+namespace {
+
+// Random tangles of labels, jumps, case tables and dead code: whatever the
+// rules delete, every jump target left in the output must still be defined,
+// or the linker would stop with an undefined label.
+TEST_F(Peephole, NoJumpLosesItsLabel) {
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int round = 0; round < 2000; round++) {
+        // Labels 1 to 8, each defined once: in the tangle, or at its end.
+        std::vector<inst> body;
+        bool placed[9] = {};
+        int len = 5 + static_cast<int>(next(40));
+        for (int k = 0; k < len; k++) {
+            int lab = 1 + static_cast<int>(next(8));
+            switch (next(9)) {
+            case 0:
+            case 1:
+                if (!placed[lab]) body.push_back(LABEL(lab));
+                placed[lab] = true;
+                break;
+            case 2: body.push_back(JUMP(lab)); break;
+            case 3: body.insert(body.end(), {var(), JUMPB(next(2) == 1, lab)}); break;
+            case 4: body.insert(body.end(), {CONST(int32_t(next(2))), JUMPF(lab)}); break;
+            case 5: body.insert(body.end(), {var(), var(), jc(oper::LT, lab)}); break;
+            case 6: body.push_back(RETURN(0)); break;
+            case 7:
+                body.insert(body.end(), {var(), JCASE({lab, 1 + int(next(8))}, 1 + int(next(8)))});
+                break;
+            default: body.push_back(var()); break;
+            }
+        }
+        for (int lab = 1; lab <= 8; lab++)
+            if (!placed[lab]) body.insert(body.end(), {LABEL(lab), RETURN(0)});
+        std::string out = body_text(body);
+        std::vector<std::string> defined, used;
+        std::string text = out + "; ";
+        for (size_t p = 0; p < text.size();) {
+            size_t e = text.find("; ", p);
+            std::string line = text.substr(p, e - p);
+            p = e + 2;
+            size_t sp = line.rfind(' ');
+            if (sp == std::string::npos) continue;
+            std::string word = line.substr(0, line.find(' ')), arg = line.substr(sp + 1);
+            if (word == "LABEL")
+                defined.push_back(arg);
+            else if (word == "JUMP" || word == "JUMPT" || word == "JUMPF" || word == "JLT" ||
+                     word == "JGEQ" || word == "CASEL" || word == "JCASE")
+                used.push_back(arg);
+        }
+        for (const std::string &u : used)
+            ASSERT_NE(std::find(defined.begin(), defined.end(), u), defined.end())
+                << "label " << u << " lost in: " << out;
+    }
 }
 
 }  // namespace
