@@ -1,13 +1,20 @@
-// The parser's tree for the forms that the numbered rules lack: forward
-// declarations, empty declaration sections, empty CASE arms and a qualified
-// variable in a WITH branch; and the messages for those forms written
-// wrongly.  The tree is dumped straight after the parse, without the check.
+// The parser's trees, dumped straight after the parse without the check:
+// the cases of parse/ (NAME.m with NAME.expect, the messages, the dump when
+// the first line asks for "-d 1", and the status, as tnc1 prints them), the
+// forms that the numbered rules lack (forward declarations, empty
+// declaration sections, empty CASE arms and a qualified variable in a WITH
+// branch), and the messages for those forms written wrongly.
 #include "parser.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "dict.h"
 
@@ -25,15 +32,12 @@ std::string read_all(std::FILE *f) {
     return s;
 }
 
-// Parses `text` as module t.m and dumps the tree.
-parsed parse_text(const std::string &text) {
+// Parses the channel as module `name` from file `file` and dumps the tree.
+parsed parse_file(std::FILE *in, const std::string &name, const std::string &file) {
     tn::reset_scopes();
-    tn::current_module = tn::intern("t");
-    std::FILE *in = std::tmpfile();
-    std::fputs(text.c_str(), in);
-    std::rewind(in);
+    tn::current_module = tn::intern(name);
     tn::lexbuf *lb = tn::make_lexbuf(in);
-    tn::init_errors("t.m", in);
+    tn::init_errors(file, in);
     parsed r;
     testing::internal::CaptureStderr();
     tn::module *m = nullptr;
@@ -48,9 +52,49 @@ parsed parse_text(const std::string &text) {
         r.tree = read_all(out);
         std::fclose(out);
     }
+    return r;
+}
+
+// Parses `text` as module t.m.
+parsed parse_text(const std::string &text) {
+    std::FILE *in = std::tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    parsed r = parse_file(in, "t", "t.m");
     std::fclose(in);
     return r;
 }
+
+std::vector<std::string> parse_cases() {
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator(TN_PARSE_CASES))
+        if (e.path().extension() == ".m") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct parse_golden : testing::TestWithParam<std::string> {};
+
+TEST_P(parse_golden, MessagesTreeAndStatus) {
+    std::string dir = TN_PARSE_CASES, name = GetParam();
+    std::FILE *in = std::fopen((dir + "/" + name + ".m").c_str(), "rb");
+    ASSERT_TRUE(in) << name;
+    char first[200] = "";
+    if (!std::fgets(first, sizeof first, in)) first[0] = '\0';
+    std::rewind(in);
+    bool dump = std::string(first).rfind("(* args: -d 1 *)", 0) == 0;
+    parsed r = parse_file(in, name, name + ".m");
+    std::fclose(in);
+    std::string actual = r.err + (dump ? r.tree : "") +
+                         "-- status " + (r.tree.empty() ? "1" : "0") + "\n";
+    std::ifstream expect(dir + "/" + name + ".expect");
+    std::stringstream text;
+    text << expect.rdbuf();
+    EXPECT_EQ(actual, text.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(parse, parse_golden, testing::ValuesIn(parse_cases()),
+                         [](const testing::TestParamInfo<std::string> &i) { return i.param; });
 
 // The dump of the module's declarations and body, from the first
 // declaration on (the part after "(DECLS").
