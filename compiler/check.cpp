@@ -201,6 +201,14 @@ type *record_typexpr(check_ctx &cx, scope *env, symbol name, type_expr *te) {
             allocate(fa, d);
         });
     type *t = record_type(name, parent, scope_defs(fields), running);
+    if (cx.level > 0 && name != anon_sym) {
+        // Record types of different procedures may share a name: a nested
+        // one's descriptor gets a generated label in front of its name, as
+        // a nested procedure does, so that no two descriptors clash.
+        record_desc &rec = t->t_guts.rec;
+        rec.r_text = new_label('R') + "." + name_of(name);
+        rec.r_desc = name_of(current_module) + "." + rec.r_text;
+    }
     if (at_limit(t) && !part_too_large) report_too_large(te->loc);
     return t;
 }

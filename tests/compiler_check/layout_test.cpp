@@ -179,6 +179,29 @@ TEST(Layout, RecordFieldsExtensionsAndNames) {
     EXPECT_EQ(anon->t_rep.size, 4);
 }
 
+TEST(Layout, RecordsOfTheSameNameInProceduresHaveTheirOwnDescriptors) {
+    module *m = check_text(
+        "MODULE M;\n"
+        "TYPE T* = RECORD END;\n"
+        "PROCEDURE A*; TYPE T = RECORD a: INTEGER END; VAR t: T; BEGIN t.a := 1 END A;\n"
+        "PROCEDURE B*; TYPE T = RECORD b: CHAR END; VAR t: T; BEGIN t.b := 0X END B;\n"
+        "END M.\n");
+    ASSERT_TRUE(m);
+    ASSERT_EQ(err_count, 0);
+    EXPECT_EQ(module_def(m, "T")->d_type->t_guts.rec.r_desc, "M.T");
+    std::vector<std::string> descs;
+    for (const char *p : {"A", "B"}) {
+        // The record variable t of t.a := ...
+        const stmt *s = (*proc_decl(m->body->decls, p)->body->body)[0];
+        const type *rec = s->target->x->nm->x_def->d_type;
+        EXPECT_EQ(name_of(rec->t_name), "T");  // still printed as T
+        descs.push_back(rec->t_guts.rec.r_desc);
+        EXPECT_EQ(descs.back().rfind("M.%R", 0), 0u) << descs.back();
+        EXPECT_EQ(descs.back().substr(descs.back().size() - 2), ".T") << descs.back();
+    }
+    EXPECT_NE(descs[0], descs[1]);
+}
+
 TEST(Layout, ProcedureAndMethodLabelsAndSlots) {
     module *m = check_text(
         "MODULE M;\n"
