@@ -1,0 +1,44 @@
+MODULE lines 24
+PROC lines.P
+! PROCEDURE P*(n: INTEGER);
+LINE 8
+FRAME 1
+!   x := n;
+LINE 11
+LDLW 8
+DUP 0
+STLW -4
+!   g := x;
+LINE 12
+STGW lines.g
+LABEL 1
+!   WHILE x > 0 DO
+LINE 13
+LDLW -4
+JLEQZ 2
+!     DEC(x)
+LINE 14
+LDLW -4
+DEC
+STLW -4
+JUMP 1
+LABEL 2
+!     IF g > 10 THEN
+LINE 17
+LDGW lines.g
+CONST 10
+JGT 4
+!     INC(g)
+LINE 20
+DGLOBAL lines.g
+DUP 0
+LOADW
+INC
+SWAP
+STOREW
+JUMP 2
+LABEL 4
+RETURN 0
+END
+GLOVAR lines.g 4
+MODEND
