@@ -6,7 +6,8 @@ MODULE Strings;
    count lies outside its range the call does the nearest sensible thing:
    a position below 0 counts as 0 and one beyond the string's end as its
    end, a negative count as 0.  A source without 0X is taken to end with
-   its array. *)
+   its array; a destination without 0X gives up its last character to the
+   0X that ends the result. *)
 
 (* Length(s): the number of characters before the first 0X. *)
 PROCEDURE Length*(s: ARRAY OF CHAR): INTEGER;
@@ -92,7 +93,7 @@ BEGIN
 END Extract;
 
 (* Pos(pat, s, pos): the first position from pos on where pat occurs in s,
-   or -1.  The empty pattern occurs at pos itself. *)
+   or -1.  The empty pattern occurs at pos itself while pos is within s. *)
 PROCEDURE Pos*(pat, s: ARRAY OF CHAR; pos: INTEGER): INTEGER;
   VAR lp, ls, i, j: INTEGER;
 BEGIN
