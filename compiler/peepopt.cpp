@@ -288,7 +288,12 @@ bool address_rules(const window &w, rewrite &rw, int32_t o, At at, Load load, St
         auto same_address = [&](size_t k) {
             return w.is(k, w[0].code) && w[k].n == w[0].n && w[k].x == w[0].x;
         };
-        auto reload = [&](size_t k) { return w.is(k, opcode::LOAD) && w[k].size == s; };
+        // A store of one or two bytes keeps only the low bits of the value,
+        // which the reload then extends; the value itself may differ (a
+        // SHORTINT sum that overflowed), so only whole words are reused.
+        auto reload = [&](size_t k) {
+            return s >= 4 && w.is(k, opcode::LOAD) && w[k].size == s;
+        };
         // a; STORE s; a; LOAD s  =>  dup(s); a; STORE s
         if (same_address(2) && reload(3)) {
             std::vector<inst> r;
