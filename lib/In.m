@@ -9,12 +9,14 @@ MODULE In;
 
    The input is a stream, read once: Open before any character has been
    taken is at the start and succeeds, while a later Open cannot go back,
-   so it sets Done FALSE.  Reading without Open reads from the start. *)
+   so it sets Done FALSE.  Reading without Open reads from the start.  In
+   reads a character ahead, so reading standard input through Files as
+   well misses the character that In holds. *)
 
 IMPORT Files, Conv;
 
 CONST
-  maxNumber = 320;   (* characters of a number's text: any LONGREAL fits *)
+  maxNumber = 320;   (* characters of a number's text; a longer one fails *)
 
 VAR
   Done-: BOOLEAN;

@@ -16,6 +16,7 @@ CONST
   two53 = 9007199254740992.0D0;
 
 TYPE
+  (* A natural number in base 10000, lowest limb first. *)
   Big = RECORD
     n: INTEGER;                          (* limbs in use *)
     limb: ARRAY maxLimbs OF INTEGER
@@ -54,7 +55,7 @@ BEGIN
   WHILE n > 0 DO Char(" "); DEC(n) END
 END Blanks;
 
-(* A natural number in base 10000, lowest limb first. *)
+(* b := b * f, for 0 < f <= 15625, so that no limb's product overflows. *)
 PROCEDURE Multiply(VAR b: Big; f: INTEGER);
   VAR i, t, carry: INTEGER;
 BEGIN
@@ -65,6 +66,7 @@ BEGIN
   WHILE carry > 0 DO b.limb[b.n] := carry MOD base; carry := carry DIV base; INC(b.n) END
 END Multiply;
 
+(* b := b + a, for a >= 0. *)
 PROCEDURE Add(VAR b: Big; a: INTEGER);
   VAR i: INTEGER;
 BEGIN
