@@ -46,7 +46,8 @@ BEGIN
   Out.Int(Strings.Pos("abcd", "abc", 0), 3);
   Out.Ln;
 
-  s := "Hello, w0rld z{"; Strings.Cap(s); Show(s)
+  s := "Hello, w0rld z{"; Strings.Cap(s); Show(s);
+  Strings.Append("d", full); Show(full)   (* full had no 0X: it gives up "c" *)
 END strings.
 (* expect: 0 3 *)
 (* expect: [hello world] 11 *)
@@ -70,3 +71,4 @@ END strings.
 (* expect: [bcdef]  5 *)
 (* expect: 2  4 -1 -1  2 -1 *)
 (* expect: [HELLO, W0RLD Z{] 15 *)
+(* expect: [ab]  2 *)
