@@ -12,6 +12,7 @@
 
 #include "error.h"
 #include "icode.h"
+#include "peepopt.h"
 #include "settings.h"
 #include "switch.h"
 #include "symtab.h"
@@ -503,7 +504,7 @@ void gen_call(gen_ctx *cx, expr *e) {
         gen_expr(cx, f);
         put(NCHK(check_line()));
     }
-    put(CALL(n));
+    put(CALL(n, words_of(p->p_result)));
 }
 
 // r.m(args) dispatched through the method table of r's dynamic type.
@@ -527,7 +528,7 @@ void gen_message(gen_ctx *cx, expr *e) {
     put(CONST(method_offset(method_slot(m))));
     put_plusa();
     put(LOAD(4));
-    put(CALL(p->p_pcount));
+    put(CALL(p->p_pcount, words_of(p->p_result)));
 }
 
 // NEW(p) and NEW(p, n): the descriptor word, the size and the pointer's
@@ -559,7 +560,7 @@ void gen_new(gen_ctx *cx, expr *e) {
     }
     gen_addr(cx, p);
     put(IGLOBAL("NEW"));
-    put(CALL(3));
+    put(CALL(3, 0));
 }
 
 // INC and DEC: v := v +/- n through v's address.
@@ -747,7 +748,7 @@ void gen_string_compare(gen_ctx *cx, expr *e) {
     gen_open_arg(cx, e->y);
     gen_open_arg(cx, e->x);
     put(IGLOBAL("COMPARE"));
-    put(CALL(4));
+    put(CALL(4, 1));
     put(CONST(0));
     put(BINOP(type_kind::INTEGER, e->op));
 }
@@ -955,7 +956,7 @@ void gen_assign(gen_ctx *cx, stmt *s) {
         gen_open_arg(cx, v);
         gen_open_arg(cx, e);
         put(IGLOBAL("COPY"));
-        put(CALL(4));
+        put(CALL(4, 0));
     } else if (is_record(t)) {
         gen_record_target(cx, v);
         gen_addr(cx, e);
@@ -1130,9 +1131,15 @@ void gen_stmt(gen_ctx *cx, stmt *s) {
     }
 }
 
+// Every statement leaves the evaluation stack as it found it, empty; the
+// emitter follows the depth wherever it knows it.
 void gen_stmts(gen_ctx *cx, stmt_list *ss) {
     if (!ss) return;
-    for (stmt *s : *ss) gen_stmt(cx, s);
+    for (stmt *s : *ss) {
+        gen_stmt(cx, s);
+        if (emitter_depth() > 0)
+            internal_error(sprintf("stack depth $ after a statement", {emitter_depth()}));
+    }
 }
 
 // ---- procedures ----
