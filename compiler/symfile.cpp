@@ -5,8 +5,8 @@
 // count make a damaged file an error message, never a crash.
 #include "symfile.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -364,7 +364,9 @@ private:
     decode_status decode() {
         if (in.left() < 4) return decode_status::DAMAGED;
         in.end -= 4;  // the checksum
-        if (in.uv() != body_version || in.bad) return decode_status::VERSION;
+        unsigned version = in.uv();
+        if (in.bad) return decode_status::DAMAGED;
+        if (version != body_version) return decode_status::VERSION;
         if (check_sum && !sum_ok()) return decode_status::DAMAGED;
         read_texts();
         symbol mod = symbol_text();
@@ -737,6 +739,9 @@ void report_body(decode_status s, const std::string &path, const import &imp, sy
     }
 }
 
+// No module's interface comes near this; a larger file is not read.
+constexpr long largest_symfile = 1L << 30;
+
 // The imported definitions, or false after the message.
 bool read_interface(const import &imp, std::vector<def *> &exports) {
     std::string path;
@@ -750,6 +755,11 @@ bool read_interface(const import &imp, std::vector<def *> &exports) {
                    std::fread(tail, 1, 4, f) == 4 && get_magic(tail) == symfile_magic;
     std::string body;
     bool read_ok = false;
+    if (tail_ok && size > largest_symfile) {
+        std::fclose(f);
+        report_body(decode_status::DAMAGED, path, imp, nullptr);
+        return false;
+    }
     if (tail_ok && std::fseek(f, 4, SEEK_SET) == 0) {
         body.resize(size_t(size - 8));
         read_ok = std::fread(&body[0], 1, body.size(), f) == body.size();
