@@ -1,12 +1,12 @@
 MODULE chain;
 (* Records extended across three modules: this module's Ring extends
    Circle's record, which extends Shape's, and overrides a method of each;
-   Shape's own procedures dispatch to all of them.  Constants of Shape come
-   through its symbol file. *)
+   Shape's own procedures dispatch to all of them.  Constants
+   and a string through its symbol file. *)
 (* modules: Shape Circle *)
 IMPORT Out, Shape, Circle;
 (* expect: shapes: rings36 circles75 shapes0 *)
-(* expect: 3 5 5.00000E-01 1.00000000000000E+010 * *)
+(* expect: 3 5 5.00000E-01 1.00000000000000E+010 *shapes: *)
 TYPE
   Ring = POINTER TO RECORD (Circle.Desc) hole: INTEGER END;
 VAR s: Shape.T; c: Circle.T; r: Ring;
@@ -30,5 +30,5 @@ BEGIN
   Shape.Show;
   Out.Int(Shape.count, 0); Out.Char(" "); Out.Int(c.r, 0); Out.Char(" ");
   Out.Real(Shape.Half, 0); Out.Char(" "); Out.LongReal(Shape.Big, 0); Out.Char(" ");
-  Out.String(Shape.Mark); Out.Ln
+  Out.String(Shape.Mark); Out.String(Shape.Title); Out.Ln
 END chain.
