@@ -1,8 +1,8 @@
 MODULE chain;
 (* Records extended across three modules: this module's Ring extends
    Circle's record, which extends Shape's, and overrides a method of each;
-   Shape's own procedures dispatch to all of them.  Constants
-   and a string through its symbol file. *)
+   Shape's own procedures dispatch to all of them.  Shape's constants and
+   string come through its symbol file. *)
 (* modules: Shape Circle *)
 IMPORT Out, Shape, Circle;
 (* expect: shapes: rings36 circles75 shapes0 *)
