@@ -27,6 +27,7 @@ struct gen_ctx {
     gen_ctx *prev = nullptr;
     int level = 0;       // nesting depth of the body (0: the module body)
     int exit_label = 0;  // EXIT's target: the innermost LOOP's end, 0 outside
+    int result_words = 0;  // what RETURN e leaves: 0, 1 or 2 words
 };
 
 // The source line of the code being generated.  A change is marked and the
@@ -96,7 +97,7 @@ type_kind op_kind(const type *t) {
     case guts_kind::PROC:
         return type_kind::ADDRESS;
     default:
-        internal_error("op kind");
+        internal_error("gen_expr");
     }
 }
 
@@ -1050,7 +1051,7 @@ void gen_for(gen_ctx *cx, stmt *s) {
     int top = new_number(), done = new_number();
     bool const_limit = s->limit->kind == expr_kind::LITERAL;
     if (!const_limit) {
-        if (s->limit_temp == 0) internal_error("for limit");
+        if (s->limit_temp == 0) internal_error("value_of");
         gen_expr(cx, s->limit);
         put(LOCAL(s->limit_temp));
         put(STORE(sz));
@@ -1107,7 +1108,7 @@ void gen_return(gen_ctx *cx, stmt *s) {
         return;
     }
     gen_expr(cx, s->value);
-    put(RETURN(words_of(s->value->e_type)));
+    put(RETURN(cx->result_words));
 }
 
 void gen_stmt(gen_ctx *cx, stmt *s) {
@@ -1154,7 +1155,7 @@ def *decl_def(const decl *d) {
 // Structured value parameters get their own copies: an open array on the
 // stack below the frame (its slot then points there), any other in its
 // local variable.
-void gen_param_copies(gen_ctx *cx, const proc_desc *p) {
+void gen_param_copies(const proc_desc *p) {
     for (const def *d : p->p_params) {
         if (d->d_kind != def_kind::CPARAM || is_scalar(d->d_type)) continue;
         if (is_flex(d->d_type)) {
@@ -1167,7 +1168,6 @@ void gen_param_copies(gen_ctx *cx, const proc_desc *p) {
             put(FIXCOPY(size_of(d->d_type)));
         }
     }
-    (void) cx;
 }
 
 void gen_proc(gen_ctx *outer, decl *pd) {
@@ -1184,12 +1184,12 @@ void gen_proc(gen_ctx *outer, decl *pd) {
         emit(END());
         return;
     }
-    gen_ctx cx{outer, d->d_level + 1, 0};
+    gen_ctx cx{outer, d->d_level + 1, 0, words_of(p->p_result)};
     for (decl *inner : *pd->body->decls) gen_proc(&cx, inner);
     set_line(pd->nm->x_loc);
     emit(PROC(d->d_label));
     put(FRAME(pd->body->frame_size / 4));
-    gen_param_copies(&cx, p);
+    gen_param_copies(p);
     gen_stmts(&cx, pd->body->body);
     // Falling off the end of a function is an error, checks or not.
     if (p->p_result == void_type || size_of(p->p_result) == 0)
@@ -1257,7 +1257,7 @@ void gen_module(module *m, int lines) {
     emit(MODULE(name, lines));
     if (m->imports)
         for (const import &imp : *m->imports) emit(IMPORT(name_of(imp.module)));
-    gen_ctx top{nullptr, 0, 0};
+    gen_ctx top{nullptr, 0, 0, 0};
     for (decl *d : *m->body->decls) gen_proc(&top, d);
     if (m->body->body && !m->body->body->empty()) {
         emit(PROC(name + ".%main"));
