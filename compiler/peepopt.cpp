@@ -115,6 +115,11 @@ oper negate(oper op) {
     }
 }
 
+// A relation of reals is false whenever an operand is a NaN, so its
+// negation is not the opposite relation (NOT (x < y) is not x >= y); the
+// rules that negate a relation leave real comparisons as they are.
+bool negatable(type_kind k) { return k != type_kind::REAL && k != type_kind::LONGREAL; }
+
 // The integer operators that the constant evaluator folds.
 bool folds_unary(oper op) {
     switch (op) {
@@ -381,13 +386,13 @@ bool other_rules(const window &w, rewrite &rw) {
         return false;
     case opcode::BINOP:
         // BINOP k op; NOT  =>  BINOP k negate(op)
-        if (is_relation(a.op) && w.is(1, opcode::MONOP) && is_kind(w[1], type_kind::BOOLEAN) &&
-            w[1].op == oper::NOT)
+        if (is_relation(a.op) && negatable(a.kind) && w.is(1, opcode::MONOP) &&
+            is_kind(w[1], type_kind::BOOLEAN) && w[1].op == oper::NOT)
             return matched(rw, 2, {BINOP(a.kind, negate(a.op))});
         // BINOP address PLUSA  =>  INDEX 1
         if (is_kind(a, type_kind::ADDRESS) && a.op == oper::PLUSA) return matched(rw, 1, {INDEX(1)});
         // BINOP k op; JUMPB b L  =>  JUMPC k op L (or the negated op when b is false)
-        if (is_relation(a.op) && w.is(1, opcode::JUMPB))
+        if (is_relation(a.op) && w.is(1, opcode::JUMPB) && (w[1].sense || negatable(a.kind)))
             return matched(rw, 2, {JUMPC(a.kind, w[1].sense ? a.op : negate(a.op), w[1].lab)});
         return false;
     case opcode::CONVNC:
@@ -429,7 +434,8 @@ bool other_rules(const window &w, rewrite &rw) {
         return false;
     case opcode::JUMPC:
         // JUMPC k op L; JUMP L2; LABEL L  =>  JUMPC k negate(op) L2; LABEL L
-        if (skips_to_next(w)) return matched(rw, 2, {JUMPC(a.kind, negate(a.op), w[1].lab)});
+        if (negatable(a.kind) && skips_to_next(w))
+            return matched(rw, 2, {JUMPC(a.kind, negate(a.op), w[1].lab)});
         return false;
     case opcode::LINE:
         // LINE n; JUMP L  =>  JUMP L and LINE n; LINE m  =>  LINE m
@@ -447,7 +453,8 @@ bool other_rules(const window &w, rewrite &rw) {
         if (is_kind(a, type_kind::BOOLEAN) && a.op == oper::NEQ)
             return matched(rw, 1, {JUMPB(true, a.lab)});
         // JUMPCZ k op L; JUMP L2; LABEL L  =>  JUMPCZ k negate(op) L2; LABEL L
-        if (skips_to_next(w)) return matched(rw, 2, {JUMPCZ(a.kind, negate(a.op), w[1].lab)});
+        if (negatable(a.kind) && skips_to_next(w))
+            return matched(rw, 2, {JUMPCZ(a.kind, negate(a.op), w[1].lab)});
         return false;
     default:
         return false;
