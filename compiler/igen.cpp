@@ -224,7 +224,8 @@ void gen_desc_word(gen_ctx *cx, expr *x) {
     }
 }
 
-// [L: test; JUMPT L; ERROR code; LABEL L] with the test's operands ready.
+// [L: test; JUMPT L; ERROR 1; LABEL L] with the address of the descriptor
+// word on top: a failed guard.
 void gen_guard_tail(const type *t) {
     int lab = new_number();
     gen_type_test(t);
