@@ -323,10 +323,12 @@ void use_graph(const std::vector<def *> &defs) {
     for (def *d : defs) {
         type *t = d->d_type;
         (void)sprintf("$ $", {print_type(t), print_type_verbose(t)});
-        (void)same_type(t, t);
-        (void)extends(t, t);
-        (void)array_match(t, t);
-        (void)proc_match(t, t);
+        for (def *e : defs) {
+            (void)same_type(t, e->d_type);
+            (void)extends(t, e->d_type);
+            (void)array_match(t, e->d_type);
+            (void)proc_match(t, e->d_type);
+        }
         if (is_pointer(t) && is_record(base_type(t))) {
             record_desc *r = get_record(t);
             for (def *x : r->r_fields) (void)x->d_type->t_rep.size;
