@@ -46,12 +46,13 @@ std::string encode_interface(symbol module_name, const std::vector<def *> &expor
 // What decoding a body found.
 enum class decode_status {
     OK,
-    DAMAGED,       // cut short, a wrong checksum, or contents that cannot be
+    DAMAGED,       // cut short, a wrong checksum, or contents no check makes
     VERSION,       // written by another version of the body's format
     WRONG_MODULE,  // the interface of another module (`other`)
     STALE,         // describes a type of module `other` otherwise than an
                    // earlier import did: compiled against another version
-    CYCLE          // refers to the module being compiled
+    CYCLE          // refers to the module being compiled, which the
+                   // imported module therefore imports
 };
 
 struct decoded_interface {
