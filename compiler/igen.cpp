@@ -1,9 +1,6 @@
-// The code generator: translates the checked, annotated syntax tree into
-// intermediate code, one function per node kind.  Expressions leave their
-// value on the evaluation stack, designators their address, conditions become
-// jumps; every instruction goes through the emitter, which optimises each
-// procedure.  After the procedures come the module's variables, its strings
-// and the type descriptors of its records.
+// The code generator: the checked syntax tree becomes intermediate code, one
+// function per node kind, through the emitter that optimises each procedure;
+// then the module's variables, strings and type descriptors.
 #include "igen.h"
 
 #include <algorithm>
