@@ -4,8 +4,9 @@ MODULE aliases;
    declaration; an import never used is reported. *)
 IMPORT S := Shapes, (* WARNING "T is imported but never used" *) T := Shapes;
 CONST (* ERROR "'S' has already been declared" *) S = 1;
-VAR i: INTEGER;
+VAR i: INTEGER; p: S.Shape;
+  q: (* ERROR "module 'Shapes' has not been imported" *) Shapes.Shape;
 BEGIN
-  i := S.Max;
+  i := S.Max; p := NIL; q := NIL;
   i := (* ERROR "'Shapes' has not been declared" *) Shapes.Max
 END aliases.
