@@ -163,7 +163,8 @@ void run(uint8_t *start) {
     MORA_OPCODES(FILL, FILL_PACKED)
 #undef FILL
 #undef FILL_PACKED
-    static_assert(lo_RETURN_N == 0 && hi_RETURN_N == 2, "RETURN 0, 1, 2");
+    static_assert(lo_RETURN_N == 0 && hi_RETURN_N == 2 && step_RETURN_N == 1,
+                  "RETURN 0, 1, 2");
     jtable[op::RETURN_N + 1] = &&op_RETURN_1;
     jtable[op::RETURN_N + 2] = &&op_RETURN_2;
   }

@@ -91,8 +91,8 @@ std::vector<int> encode(const char *mnemonic, int v) {
       if (v < t.lo || v > t.hi || (v - t.lo) % t.step != 0) continue;
       return {t.bytes[0] + (v - t.lo) / t.step};
     }
-    int n = mora::operand_bytes(last);
-    if (n < 4 && !fits(v, 8 * n)) continue;
+    int n = mora::operand_bytes(last);  // -1 without an operand
+    if (n > 0 && n < 4 && !fits(v, 8 * n)) continue;
     std::vector<int> out(t.bytes, t.bytes + t.nbytes);
     for (int k = 0; k < n; k++) out.push_back((unsigned)v >> (8 * k) & 0xff);
     return out;

@@ -98,7 +98,7 @@ int32_t getch() { return int_result(GetCh, {}); }
 void read_redirected_input(const char *path) {
   freopen(path, "r", stdin);
   call(BreakOff, {});
-  uint8_t first;
+  uint8_t first = 0;
   call(ReadChar, {cell(stdin), cell(&first)});
   int32_t b = getch(), c = getch(), end = getch();
   fprintf(stderr, "%c%c%c %d %d", first, b, c, end, getch());
