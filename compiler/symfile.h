@@ -3,6 +3,7 @@
 // read back for each IMPORT of a later compilation.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
