@@ -33,6 +33,9 @@ int cur_line = 0;
 bool line_changed = false;
 // Whether some ENTIER needed the module's scratch word pair (see gen_floor).
 bool floor_temp_used = false;
+// String constants padded with zeros to the size of a fixed array that a
+// value parameter copies from them (label, bytes), written after the pool.
+std::vector<std::pair<std::string, std::string>> padded_strings;
 
 bool checks() { return settings.run_checks; }
 
@@ -448,6 +451,15 @@ void gen_var_record_arg(gen_ctx *cx, expr *a) {
     }
 }
 
+// The text of a string constant of this module that is shorter than the
+// fixed array of the value parameter it is passed to, else nullptr.
+const std::string *padding_needed(const expr *a, const type *ft) {
+    if (a->kind != expr_kind::STRING || size_of(ft) <= size_of(a->e_type)) return nullptr;
+    for (const auto &[label, text] : string_pool())
+        if (label == *a->text) return &text;
+    return nullptr;  // imported: its text is not known here
+}
+
 // One actual parameter, as its formal asks.
 void gen_arg(gen_ctx *cx, const def *formal, expr *a) {
     type *ft = formal->d_type;
@@ -464,6 +476,12 @@ void gen_arg(gen_ctx *cx, const def *formal, expr *a) {
         if (s == 1 || s == 2) put(ALIGNP(s));
     } else if (formal->d_kind == def_kind::VPARAM && is_record(ft)) {
         gen_var_record_arg(cx, a);
+    } else if (const std::string *text = padding_needed(a, ft)) {
+        // The callee copies the whole array: give it a string that long.
+        std::string label = module_text() + "." + new_label('S');
+        int zeros = size_of(ft) - size_of(a->e_type);
+        padded_strings.push_back({label, *text + std::string(zeros, '\0')});
+        put(DGLOBAL(label));
     } else {
         gen_addr(cx, a);
     }
@@ -1208,6 +1226,7 @@ void gen_globals(module *m) {
 
 void gen_strings() {
     for (const auto &[label, text] : string_pool()) emit(STRING(label, text));
+    for (const auto &[label, text] : padded_strings) emit(STRING(label, text));
 }
 
 // A record's descriptor: its ancestors by extension level (itself at its
@@ -1251,6 +1270,7 @@ void gen_module(module *m, int lines) {
     cur_line = 0;
     line_changed = false;
     floor_temp_used = false;
+    padded_strings.clear();
     std::string name = module_text();
     emit(MODULE(name, lines));
     if (m->imports)
