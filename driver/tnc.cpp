@@ -1,0 +1,279 @@
+// tnc.cpp: the one-command driver.  `tnc build`, `tnc run` and `tnc prof`
+// compile a program's modules with tnc1 in dependency order (only those
+// out of date), link them with the library by tnlink, and run the result
+// under tnx or tnprof.  The tools and the library are found from tnc's own
+// location, so that an installed tree can be moved as a whole.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "tnc.h"
+
+namespace fs = std::filesystem;
+
+driver_settings settings;
+toolchain tools;
+
+static const char *const version = "1.4p2";
+
+static const char *const usage_text =
+    "Usage: tnc build [options] Main.m\n"
+    "       tnc run [options] Main.m [-- args...]\n"
+    "       tnc prof [options] Main.m [-- args...]\n"
+    "\n"
+    "build  compiles Main.m and the modules it imports (only those out of\n"
+    "       date) and links the program; run also runs it with the args;\n"
+    "       prof runs it under the profiler (tnprof -g -l).\n"
+    "\n"
+    "Options:\n"
+    "  -o FILE               the program (default: the module's name; for run\n"
+    "                        and prof it stays in the build folder)\n"
+    "  --standalone          the program is a copy of tnx with the image appended\n"
+    "  --runtime=FILE        the runtime copied by --standalone (default: tnx)\n"
+    "  -I DIR                look for imported modules' sources in DIR too\n"
+    "  -O-  -b  -w           tnc1: no optimiser, no run-time checks, no warnings\n"
+    "  -k BYTES              the program's stack size (tnlink -k)\n"
+    "  --build-dir=DIR       intermediate files (default: .tnc beside Main.m)\n"
+    "  --diagnostics=gnu     messages as file:line:column: error: text\n"
+    "  -v                    show each command run\n"
+    "  --help, --version\n";
+
+void fail(const std::string &message) {
+    std::fprintf(stderr, "tnc: %s\n", message.c_str());
+    std::exit(1);
+}
+
+[[noreturn]] static void usage_error(const std::string &message) {
+    std::fprintf(stderr, "tnc: %s\n%s", message.c_str(), usage_text);
+    std::exit(2);
+}
+
+// ---- The command line ----
+
+static bool ends_in_m(const std::string &f) {
+    return f.size() > 2 && f[f.size() - 2] == '.' && (f.back() == 'm' || f.back() == 'M');
+}
+
+// An option's argument: the rest of the word after "=", else the next word.
+static std::string argument(int argc, char **argv, int *i, const std::string &opt) {
+    std::string w = argv[*i];
+    if (w.size() > opt.size() && w[opt.size()] == '=') return w.substr(opt.size() + 1);
+    if (*i + 1 >= argc) usage_error("option " + opt + " needs an argument");
+    return argv[++*i];
+}
+
+static void read_command_line(int argc, char **argv) {
+    if (argc < 2) usage_error("no command given");
+    std::string cmd = argv[1];
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        std::fputs(usage_text, stdout);
+        std::exit(0);
+    }
+    if (cmd == "--version") {
+        std::printf("Tarnwick Oberon-2 driver version %s\n", version);
+        std::exit(0);
+    }
+    if (cmd != "build" && cmd != "run" && cmd != "prof")
+        usage_error("unknown command '" + cmd + "'");
+    settings.command = cmd;
+    for (int i = 2; i < argc; i++) {
+        std::string w = argv[i];
+        auto is = [&](const char *opt) {
+            size_t n = std::strlen(opt);
+            return w == opt || (w.compare(0, n, opt) == 0 && w.size() > n && w[n] == '=');
+        };
+        if (w == "--") {
+            if (cmd == "build") usage_error("tnc build takes no program arguments");
+            settings.program_args.assign(argv + i + 1, argv + argc);
+            break;
+        } else if (w == "--help") {
+            std::fputs(usage_text, stdout);
+            std::exit(0);
+        } else if (w == "--version") {
+            std::printf("Tarnwick Oberon-2 driver version %s\n", version);
+            std::exit(0);
+        } else if (w == "-O-" || w == "-b" || w == "-w") {
+            settings.compiler_flags.push_back(w);
+        } else if (w == "-O") {
+            // The compiler's default; accepted for symmetry with -O-.
+        } else if (w == "-v") {
+            settings.verbose = true;
+        } else if (w == "--standalone") {
+            settings.standalone = true;
+        } else if (w == "--diagnostics=gnu") {
+            settings.gnu_diagnostics = true;
+        } else if (w == "--diagnostics=plain") {
+            settings.gnu_diagnostics = false;
+        } else if (w.compare(0, 2, "-I") == 0) {
+            settings.include_dirs.push_back(w.size() > 2 ? w.substr(2) : argument(argc, argv, &i, "-I"));
+        } else if (w == "-o") {
+            settings.output = argument(argc, argv, &i, "-o");
+        } else if (w == "-k") {
+            settings.stack_bytes = argument(argc, argv, &i, "-k");
+            if (settings.stack_bytes.empty() ||
+                settings.stack_bytes.find_first_not_of("0123456789") != std::string::npos)
+                usage_error("-k needs a number of bytes, not '" + settings.stack_bytes + "'");
+        } else if (is("--build-dir")) {
+            settings.build_dir = argument(argc, argv, &i, "--build-dir");
+        } else if (is("--runtime")) {
+            settings.runtime = argument(argc, argv, &i, "--runtime");
+        } else if (!w.empty() && w[0] == '-') {
+            usage_error("unknown option '" + w + "'");
+        } else if (settings.main_file.empty()) {
+            if (!ends_in_m(w)) usage_error("the main module's source must end in .m: '" + w + "'");
+            settings.main_file = w;
+        } else {
+            usage_error("unexpected argument '" + w + "' (program arguments go after --)");
+        }
+    }
+    if (settings.main_file.empty()) usage_error("no main module given");
+    if (cmd == "prof") settings.compiler_flags.push_back("-pl");
+}
+
+// ---- Finding the toolchain ----
+
+// The tools sit beside tnc; the library is ../lib/tarnwick in an installed
+// tree and ../lib in the build tree.
+static void find_toolchain() {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) fail("cannot find my own location (/proc/self/exe)");
+    self[n] = 0;
+    fs::path bin = fs::path(self).parent_path();
+    tools.bin_dir = bin.string();
+    tools.tnc1 = (bin / "tnc1").string();
+    tools.tnlink = (bin / "tnlink").string();
+    tools.tnx = (bin / "tnx").string();
+    tools.tnprof = (bin / "tnprof").string();
+    for (const char *rel : {"../lib/tarnwick", "../lib"}) {
+        fs::path lib = (bin / rel).lexically_normal();
+        if (fs::is_regular_file(lib / "libfiles.txt")) {
+            tools.lib_dir = lib.string();
+            break;
+        }
+    }
+    if (tools.lib_dir.empty())
+        fail("cannot find the library (libfiles.txt in " + (bin / "../lib/tarnwick").lexically_normal().string() +
+             " or " + (bin / "../lib").lexically_normal().string() + ")");
+    for (const std::string *t : {&tools.tnc1, &tools.tnlink, &tools.tnx})
+        if (access(t->c_str(), X_OK) != 0) fail("cannot find " + *t);
+}
+
+// The library's assembly files in link order.  libfiles.txt may name them
+// by absolute paths of the tree it was written in: only the file names
+// count, taken from the library folder found, so that a moved tree works.
+static std::vector<std::string> library_files() {
+    std::ifstream in(tools.lib_dir + "/libfiles.txt");
+    std::vector<std::string> files;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        std::string f = tools.lib_dir + "/" + fs::path(line).filename().string();
+        if (!fs::is_regular_file(f)) fail("the library is incomplete: " + f + " is missing");
+        files.push_back(f);
+    }
+    return files;
+}
+
+// ---- Building ----
+
+static std::string build_folder() {
+    fs::path dir = settings.build_dir.empty()
+                       ? fs::path(settings.main_file).parent_path() / ".tnc"
+                       : fs::path(settings.build_dir);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) fail("cannot make the build folder " + dir.string() + ": " + ec.message());
+    return fs::absolute(dir).lexically_normal().string();
+}
+
+static void copy_into(std::ofstream &out, const std::string &path) {
+    std::string bytes;
+    if (!read_file(path, &bytes)) fail("cannot read " + path);
+    out << bytes;
+}
+
+// Writes the program: the image (which names tnx on its "#!" line), or the
+// runtime with the image appended.  Written beside the output and renamed,
+// so that a failure leaves no half-written program.
+static void write_program(const std::string &image, const std::string &output) {
+    std::string runtime = settings.runtime.empty() ? tools.tnx : settings.runtime;
+    if (settings.verbose) {
+        if (settings.standalone)
+            std::fprintf(stderr, "cat %s %s > %s\n", runtime.c_str(), image.c_str(), output.c_str());
+        else
+            std::fprintf(stderr, "cp %s %s\n", image.c_str(), output.c_str());
+    }
+    std::string tmp = output + ".tnc-tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) fail("cannot write " + output);
+        if (settings.standalone) copy_into(out, runtime);
+        copy_into(out, image);
+        if (!out.flush()) {
+            std::remove(tmp.c_str());
+            fail("cannot write " + output);
+        }
+    }
+    chmod(tmp.c_str(), 0755);
+    if (std::rename(tmp.c_str(), output.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        fail("cannot write " + output + ": " + std::strerror(errno));
+    }
+}
+
+// Compiles what is out of date and links; returns the image's path.
+static std::string build_program(std::string *main_name) {
+    std::vector<module_info> mods = find_modules(settings.main_file);
+    std::string dir = build_folder();
+    std::vector<std::string> assembly = compile_modules(mods, dir);
+    *main_name = mods.back().name;
+
+    std::string image = dir + "/" + *main_name + ".img";
+    command link;
+    link.argv = {tools.tnlink};
+    if (!settings.standalone) link.argv.insert(link.argv.end(), {"-i", tools.tnx});
+    if (!settings.stack_bytes.empty()) link.argv.insert(link.argv.end(), {"-k", settings.stack_bytes});
+    link.argv.insert(link.argv.end(), {"-o", image + ".tmp"});
+    for (const std::string &f : library_files()) link.argv.insert(link.argv.end(), {"-l", f});
+    link.argv.insert(link.argv.end(), assembly.begin(), assembly.end());
+    int status = run_command(link);
+    if (status != 0) {
+        std::remove((image + ".tmp").c_str());
+        std::exit(status);
+    }
+    if (std::rename((image + ".tmp").c_str(), image.c_str()) != 0) fail("cannot write " + image);
+    return image;
+}
+
+int main(int argc, char **argv) {
+    read_command_line(argc, argv);
+    find_toolchain();
+    if (settings.standalone && !settings.runtime.empty() && !fs::is_regular_file(settings.runtime))
+        fail("cannot find the runtime " + settings.runtime);
+    if (settings.command == "prof" && access(tools.tnprof.c_str(), X_OK) != 0)
+        fail("tnc prof needs the profiler, " + tools.tnprof + ", which is not built or installed");
+
+    std::string name;
+    std::string image = build_program(&name);
+    if (settings.command == "build") {
+        write_program(image, settings.output.empty() ? name : settings.output);
+        return 0;
+    }
+    if (!settings.output.empty()) write_program(image, settings.output);
+
+    // The program's standard streams are the driver's own.
+    command c;
+    if (settings.command == "run") {
+        c.argv = {tools.tnx, "--", image};
+        c.argv.insert(c.argv.end(), settings.program_args.begin(), settings.program_args.end());
+        exec_command(c);
+    }
+    c.argv = {tools.tnprof, "-g", "-l", "--", image};
+    c.argv.insert(c.argv.end(), settings.program_args.begin(), settings.program_args.end());
+    return run_command(c);
+}
