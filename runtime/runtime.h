@@ -15,17 +15,36 @@
 static_assert(sizeof(void *) == 4, "the Mora machine needs 32-bit addresses");
 static_assert(sizeof(value) == 4, "a value cell is one 32-bit word");
 
+// The records of the profiling build (tnprof, compiled with TNPROF) carry
+// its counts behind the runtime's own fields.
+#ifdef TNPROF
+struct arc;
+#endif
+
 // One module of the program: its name and its code range (code offsets).
 struct module {
   char *name;
   uint32_t addr;    // offset of the module's first byte in the code area
   uint32_t length;  // bytes of code
+#ifdef TNPROF
+  uint32_t nlines;  // source lines, from the image's module table
+  uint32_t *lcount; // executions of line n at n - 1, under -l; else null
+#endif
 };
 
 // One procedure: its name and the code offset of its first instruction.
 struct proc {
   char *name;
   uint32_t addr;
+#ifdef TNPROF
+  int index;        // position in the call graph, from 1
+  uint32_t calls;   // entries other than by a call from itself
+  uint32_t rcalls;  // entries by a call from itself
+  int64_t self;     // ticks of its own instructions
+  int64_t child;    // ticks of what ran inside the calls it made
+  arc *callers;     // arcs into it, newest first (through in_next)
+  arc *callees;     // arcs out of it, newest first (through out_next)
+#endif
 };
 
 // The largest block asked of the collector.  On 32 bits libgc aborts the

@@ -9,6 +9,10 @@
 
 #include "common/mora_image.h"
 
+#ifdef TNPROF
+#include "profile.h"  // tnprof's own flags and its start and end
+#endif
+
 #include <gc/gc.h>
 
 #include <limits.h>
@@ -147,6 +151,9 @@ bool custom_file(const char *path) {
 
 // ---- Flags ----
 
+// tnprof reads options of its own, with read_flags and usage of the
+// profiler.
+#ifndef TNPROF
 [[noreturn]] static void usage() {
   fputs("Usage: tnx program [arg ...]\n", stderr);
   exit(1);
@@ -172,6 +179,7 @@ static void read_flags() {
     }
   }
 }
+#endif
 
 // ---- Loading ----
 
@@ -273,7 +281,11 @@ static void load_modules(const image_file &f, uint32_t offset,
     m->name = get_string(r);
     m->addr = get_value(r);
     m->length = get_value(r);
+#ifdef TNPROF
+    m->nlines = get_value(r);
+#else
     get_value(r);  // the line count serves only the profiler
+#endif
     modtab[i] = m;
   }
 }
@@ -379,6 +391,9 @@ int tnx_main(int argc, char **argv) {
   char *self = own_executable(argc > 0 ? argv[0] : nullptr);
   if (self != nullptr && custom_file(self)) {
     path = self;  // every argument belongs to the program
+#ifdef TNPROF
+    read_custom_flags();  // except tnprof's options
+#endif
   } else {
     if (saved_argc == 0) usage();
     read_flags();
@@ -390,6 +405,12 @@ int tnx_main(int argc, char **argv) {
   if (fp == nullptr) panic("can't open %s", path);
   load_file(fp, path);
   fclose(fp);
+#ifdef TNPROF
+  prof_start();
+#endif
   run(imem + entry);
+#ifdef TNPROF
+  if (qflag == 0) profile(proname);
+#endif
   return 0;
 }

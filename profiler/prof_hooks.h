@@ -1,0 +1,46 @@
+// prof_hooks.h: the interpreter's side of the profiler, included by
+// interp.cpp when it is compiled with TNPROF: a tick for every dispatched
+// instruction in a counter local to `run`, handed over at calls and returns.
+
+#ifndef PROF_HOOKS_H
+#define PROF_HOOKS_H
+
+#include "profile.h"
+
+// The ticks since the last profile event: one stretch, never more than
+// 32 bits between two calls or returns.
+#define PROF_LOCALS uint32_t ticks = 0
+
+#define PROF_INIT(pc)                   \
+  do {                                  \
+    if (qflag == 0) prof_init(pc);      \
+  } while (0)
+
+#define PROF_TICK() (ticks++)
+
+// Copies and cleared frames cost one tick per word on top of their own.
+#define PROF_EXTRA(n) (ticks += (uint32_t)(n))
+
+#define PROF_ENTER(pc)                       \
+  do {                                       \
+    if (qflag == 0) prof_enter(pc, ticks);   \
+    ticks = 0;                               \
+  } while (0)
+
+#define PROF_EXIT(pc)                        \
+  do {                                       \
+    if (qflag == 0) prof_exit(pc, ticks);    \
+    ticks = 0;                               \
+  } while (0)
+
+// Under -l the LINE instruction takes its tick back: counting lines must
+// not change the profile.
+#define PROF_LINE(pc, n)                     \
+  do {                                       \
+    if (lflag && qflag == 0) {               \
+      ticks--;                               \
+      prof_line(pc, n);                      \
+    }                                        \
+  } while (0)
+
+#endif

@@ -1,0 +1,58 @@
+// profile.h: the profiler of tnprof: its command line, the counts it keeps
+// per procedure, call arc and source line while the program runs, and the
+// reports it writes when the program ends normally.
+
+#ifndef PROFILE_H
+#define PROFILE_H
+
+#include "runtime.h"
+
+#include <stdint.h>
+
+// One call arc: every call from `caller` to `callee`, created at the first
+// such call and never freed.  Kept only under -g.
+struct arc {
+  proc *caller;    // the procedure current when the call was made
+  proc *callee;    // the procedure called
+  uint32_t count;  // calls along this arc
+  int64_t self;    // ticks of the callee's own instructions in these calls
+  int64_t child;   // ticks of the callee's callees in these calls
+  arc *in_next;    // next arc in the callee's callers list
+  arc *out_next;   // next arc in the caller's callees list
+  arc *hash_next;  // next arc in the same atable bucket
+};
+
+extern int64_t tot_ticks;        // ticks charged so far
+extern proc *currproc;           // the procedure being charged
+extern int gflag;                // -g: call arcs, call graph, index
+extern int lflag;                // -l: source line counts
+extern int qflag;                // -q (counted): no profiling, no report
+extern const char *proname;      // -o file, or null for standard error
+extern const char *const dumpname;  // the line-count file
+
+// The profiler's options, read from saved_argc/saved_argv as the runtime
+// reads its own; saved_argv[0] is left at the program name.
+void read_flags();
+[[noreturn]] void usage();
+
+// The options of a profiler with its program appended: read as usual, and
+// the profiler's own name then put back as the program's argument 0.
+void read_custom_flags();
+
+// After loading: the line counters under -l, and the refusal of an image
+// without procedure table (which nothing could be charged to).
+void prof_start();
+
+// The interpreter's profile events; never called under -q.
+void prof_init(uint8_t *pc);
+void prof_enter(uint8_t *pc, uint32_t ticks);
+void prof_exit(uint8_t *pc, uint32_t ticks);
+void prof_line(const uint8_t *pc, int line);
+
+// The call arc from caller to callee, made on first use.
+arc *find_arc(proc *caller, proc *callee);
+
+// Writes the reports (to the file named, or standard error when null).
+void profile(const char *name);
+
+#endif
