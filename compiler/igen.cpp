@@ -490,9 +490,9 @@ void gen_arg(gen_ctx *cx, const def *formal, expr *a) {
 // The arguments from the last to the first; formal i + skip goes with
 // argument i.
 void gen_args(gen_ctx *cx, const proc_desc *p, expr_list *args, size_t skip) {
-    if (!args) return;
-    if (args->size() + skip != p->p_params.size()) internal_error("gen_call");
-    for (size_t i = args->size(); i-- > 0;) gen_arg(cx, p->p_params[i + skip], (*args)[i]);
+    size_t n = args ? args->size() : 0;
+    if (n + skip != p->p_params.size()) internal_error("gen_call");
+    for (size_t i = n; i-- > 0;) gen_arg(cx, p->p_params[i + skip], (*args)[i]);
 }
 
 void gen_primcall(gen_ctx *cx, expr *e);
