@@ -92,12 +92,6 @@ void allocate(const allocator &a, def *d) {
 
 int alloc_temp(const allocator &a, type *t) { return alloc_local(*a.running, t->t_rep); }
 
-bool declare(scope *env, def *d) {
-    if (!define(env, d)) return true;
-    sem_error("'$' has already been declared", {d->d_tag}, d->d_loc);
-    return false;
-}
-
 // ---- variable declarations ----
 
 namespace {

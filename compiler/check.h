@@ -51,9 +51,6 @@ void check_module(module *m);
 void check_block(check_ctx &cx, const allocator &alloc, type *result, scope *env, location loc,
                  block *b);
 
-// Adds d to env; a name already declared there gives "'$' has already been
-// declared" and d is dropped.  True when d was added.
-bool declare(scope *env, def *d);
 
 // The type a type expression denotes; `name` is the declared name when the
 // expression is the whole right side of a TYPE declaration, else *anon*.

@@ -195,4 +195,10 @@ void reset_scopes() {
     define_type("INTEGER", integer_type);
 }
 
+bool declare(scope *env, def *d) {
+    if (!define(env, d)) return true;
+    sem_error("'$' has already been declared", {d->d_tag}, d->d_loc);
+    return false;
+}
+
 }  // namespace tn

@@ -31,6 +31,10 @@ const std::vector<def *> &scope_defs(const scope *s);
 // earlier definition is returned.  An outer definition of the name is
 // shadowed.
 [[nodiscard]] def *define(scope *s, def *d);
+// define for the checker and the importer: a name already declared in the
+// scope gives "'$' has already been declared" and d is dropped.  True when
+// d was added.
+bool declare(scope *env, def *d);
 // The innermost definition of the name, or nullptr.
 def *find_def(const scope *s, symbol name);
 // The first definition of the name in a module's list that is visible

@@ -5,7 +5,6 @@
 
 #include "error.h"
 #include "int32.h"
-#include "peepopt.h"
 #include "print.h"
 #include "settings.h"
 

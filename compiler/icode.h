@@ -260,4 +260,9 @@ void emit(std::initializer_list<inst> list);
 // Forgets the emitter's state (for unit tests and repeated runs).
 void reset_emitter();
 
+// The representative of a label in the emitter's table of the current
+// procedure (the label itself when the table does not know it); printed
+// instructions name labels by it.
+int label_rep(int lab);
+
 }  // namespace tn

@@ -9,10 +9,6 @@
 
 namespace tn {
 
-// The representative of a label in the current procedure's label table
-// (the label itself when the table does not know it).
-int label_rep(int lab);
-
 // The depth of the evaluation stack, in words, after the instructions
 // emitted so far in the current procedure, or -1 where it is not known
 // (outside procedures, after an unconditional jump until the next label,
