@@ -167,13 +167,29 @@ static void report(location loc, const printer &message) {
     std::fflush(stderr);
 }
 
-void syn_error(location loc, const char *fmt, args list) {
+// After max_errors reports the next error ends the compilation with a final
+// line instead of its report: one long line of bad text gives one error per
+// token, and each report echoes the line, so the output would grow with the
+// square of the line's length.
+static void count_error() {
+    if (err_count == max_errors) {
+        std::fputc('\n', stderr);
+        tn::fprintf(stderr, "\"$\": too many errors (more than $), compilation stopped\n",
+                    {source_name, max_errors});
+        std::fflush(stderr);
+        err_count++;
+        stop(1);
+    }
     err_count++;
+}
+
+void syn_error(location loc, const char *fmt, args list) {
+    count_error();
     report(loc, nested(fmt, list));
 }
 
 void sem_error(const char *fmt, args list, location loc) {
-    err_count++;
+    count_error();
     report(loc, nested(fmt, list));
 }
 

@@ -25,6 +25,10 @@ inline bool is_no_loc(location l) { return l.start == 0 && l.end == 0; }
 
 extern int err_count;  // errors reported so far
 
+// The number of errors reported before the compilation stops (with status 1
+// and a last line saying so).
+constexpr int max_errors = 100;
+
 // Records the source being compiled (its channel is read again to echo
 // lines) and notes the line starting at 0.
 void init_errors(const std::string &file_name, std::FILE *in);
