@@ -2,6 +2,8 @@
 // stopping after a phase that found errors, and turns every outcome into an
 // exit status: 0 success, 1 errors in the source, 2 bad command line, 3
 // internal failure.
+#include <pthread.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -146,6 +148,38 @@ int finish(const char *prog, int status) {
     return status;
 }
 
+// The phases recurse over the syntax tree, as deep as the parser's limits
+// allow (tree.h); the compilation runs on a thread whose stack holds that
+// depth.  The stack is only reserved: pages are used as the recursion
+// reaches them.
+constexpr size_t compile_stack = size_t(512) << 20;
+
+struct compile_job {
+    std::string file;
+    int status;
+};
+
+void *compile_thread(void *p) {
+    compile_job *job = static_cast<compile_job *>(p);
+    job->status = run_guarded([job] { return compile(job->file); });
+    return nullptr;
+}
+
+// Runs the compilation on the large stack, or on this thread's own stack
+// when no such thread can be made.
+int compile_on_large_stack(const std::string &file) {
+    compile_job job{file, 3};
+    pthread_attr_t attr;
+    pthread_t thread;
+    bool started = pthread_attr_init(&attr) == 0 &&
+                   pthread_attr_setstacksize(&attr, compile_stack) == 0 &&
+                   pthread_create(&thread, &attr, compile_thread, &job) == 0;
+    pthread_attr_destroy(&attr);
+    if (!started) return run_guarded([&] { return compile(file); });
+    pthread_join(thread, nullptr);
+    return job.status;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -154,7 +188,7 @@ int main(int argc, char **argv) {
     int status = cl.status;
     if (status < 0) {
         yytrace = settings.debug_level > 3;
-        status = run_guarded([&] { return compile(cl.file); });
+        status = compile_on_large_stack(cl.file);
     }
     return finish(prog, status);
 }

@@ -7,11 +7,25 @@ namespace tn {
 
 namespace {
 
-lexbuf *source;  // the lexer buffer being parsed
+lexbuf *source;     // the lexer buffer being parsed
+int paren_depth;    // parentheses open at the current token
+
+// Parentheses leave no node in the tree, so the tree's nesting walk cannot
+// see them; they are counted here, and too many open at once end the parse
+// (each open one holds parser stack).
+void count_paren(int tok) {
+    if (tok == T_RPAR && paren_depth > 0) paren_depth--;
+    if (tok != T_LPAR) return;
+    if (++paren_depth > max_nesting) {
+        syn_error(source->loc, "this is nested too deeply (more than $ levels)", {max_nesting});
+        stop(1);
+    }
+}
 
 // The token's value moves into the parser's value type by the token's kind.
 int next_token(yystype &val, location &loc) {
     int tok = token(source);
+    count_paren(tok);
     const token_value &v = source->val;
     switch (tok) {
     case T_IDENT: val.sym = v.sym; break;
@@ -32,12 +46,16 @@ void syntax_error() { parse_error("syntax error"); }
 
 module *parse(lexbuf *lb) {
     source = lb;
+    paren_depth = 0;
     yystype result{};
     const grammar<yystype> g{parser_tables, parser_action, next_token, syntax_error};
     if (!yyparse(g, result)) return nullptr;
-    location deep = too_deep(result.m, max_nesting);
-    if (!is_no_loc(deep))
-        sem_error("this is nested too deeply (more than $ levels)", {max_nesting}, deep);
+    nesting deep = too_deep(result.m, max_nesting, max_chain);
+    if (deep.too_long)
+        sem_error("this expression is too long (more than $ operands in a row)", {max_chain},
+                  deep.loc);
+    else if (!is_no_loc(deep.loc))
+        sem_error("this is nested too deeply (more than $ levels)", {max_nesting}, deep.loc);
     return result.m;
 }
 

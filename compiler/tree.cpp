@@ -300,40 +300,45 @@ namespace {
 // The nodes still to be visited by too_deep, each with its level.
 class nesting_walk {
 public:
-    location run(const block *b, int limit) {
+    nesting run(const block *b, int limit, int chain_limit) {
         add_block(b, 1);
         while (!todo.empty()) {
             item it = todo.back();
             todo.pop_back();
-            if (it.level > limit) return it.loc;
+            if (it.level > limit) return {it.loc, false};
+            if (it.depth > chain_limit) return {it.loc, true};
             visit(it);
         }
-        return no_loc;
+        return {no_loc, false};
     }
 
 private:
     enum kind { EXPR, STMT, TYPE, DECL };
+    // `level` is the nesting counted against the limit, `depth` the depth
+    // in the tree (that of the phases' recursion).
     struct item {
         kind k;
         const void *node;
         int level;
+        int depth;
         location loc;
     };
+    int node_depth = 0;  // the depth of the node being visited
     std::vector<item> todo;
 
     void add(const expr *e, int level) {
-        if (e) todo.push_back({EXPR, e, level, e->e_loc});
+        if (e) todo.push_back({EXPR, e, level, node_depth + 1, e->e_loc});
     }
     void add(const type_expr *t, int level) {
-        if (t) todo.push_back({TYPE, t, level, t->loc});
+        if (t) todo.push_back({TYPE, t, level, node_depth + 1, t->loc});
     }
     void add(const stmt_list *ss, int level) {
         if (ss)
-            for (const stmt *s : *ss) todo.push_back({STMT, s, level, s->loc});
+            for (const stmt *s : *ss) todo.push_back({STMT, s, level, node_depth + 1, s->loc});
     }
     void add(const decl_list *ds, int level) {
         if (ds)
-            for (const decl *d : *ds) todo.push_back({DECL, d, level, d->loc});
+            for (const decl *d : *ds) todo.push_back({DECL, d, level, node_depth + 1, d->loc});
     }
     void add(const element_list *els, int level) {
         if (els)
@@ -350,10 +355,13 @@ private:
 
     void visit(const item &it) {
         int in = it.level + 1;
+        node_depth = it.depth;
         switch (it.k) {
         case EXPR: {
             const expr *e = static_cast<const expr *>(it.node);
-            add(e->x, in);
+            // The left operand of a binary operator is a flat list written
+            // out (a+b+c), not nesting: only the right operand goes deeper.
+            add(e->x, e->kind == expr_kind::BINOP ? it.level : in);
             add(e->y, in);
             if (e->args)
                 for (const expr *a : *e->args) add(a, in);
@@ -401,7 +409,9 @@ private:
 
 }  // namespace
 
-location too_deep(const module *m, int limit) { return nesting_walk().run(m->body, limit); }
+nesting too_deep(const module *m, int limit, int chain_limit) {
+    return nesting_walk().run(m->body, limit, chain_limit);
+}
 
 void dump_module(std::FILE *f, const module *m) {
     depth = 0;

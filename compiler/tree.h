@@ -217,10 +217,19 @@ void dump_expr(std::FILE *f, const expr *e);
 // deeply than this is refused by the parser, so that they cannot run out of
 // stack.  Each expression, statement, type expression and declaration inside
 // another is one level deeper; those of the module's block are at level 1.
+// The left operand of a binary operator is not deeper (a+b+c is a list, not
+// nesting), but the phases still recurse along it, so such a run of
+// operands has a limit of its own, which the compiler's stack holds.
 constexpr int max_nesting = 1000;
-// The location of the first node found nested more than `limit` levels deep,
-// or no_loc when there is none.  The walk itself does not recurse.
-location too_deep(const module *m, int limit);
+constexpr int max_chain = 100000;
+// The first node found beyond a limit: no_loc when there is none; too_long
+// when it is a run of operands beyond `chain_limit`, else nesting beyond
+// `limit`.  The walk itself does not recurse.
+struct nesting {
+    location loc;
+    bool too_long;
+};
+nesting too_deep(const module *m, int limit, int chain_limit);
 
 // The internal failure that carries an expression, printed before the message.
 [[noreturn]] void tree_failure(const std::string &msg, const expr *e);
