@@ -16,7 +16,7 @@ VAR
 (* OpenStream(name, mode): the mode is "r", "w" or "a", optionally followed
    by "+", "b" or "x"; the result is 0 when the file cannot be opened. *)
 PROCEDURE OpenStream*(name, mode: ARRAY OF CHAR): Stream IS "OpenFile";
-PROCEDURE CloseStream*(s: Stream) IS "CloseFile";
+PROCEDURE CloseFile(s: Stream) IS "CloseFile";
 
 (* AtEnd(s): no character is left; the next one is not consumed. *)
 PROCEDURE AtEnd*(s: Stream): BOOLEAN IS "FileEof";
@@ -46,6 +46,14 @@ PROCEDURE PutLn*(s: Stream) IS "WriteLn";
 
 (* The handles of standard input, output and error, in this order. *)
 PROCEDURE GetStandard(VAR in, out, err: Stream) IS "FilesInit";
+
+(* CloseStream(s): closes the stream and sets s to 0, so that a later use
+   of s is the error "file not open" and closing it again does nothing.
+   The standard streams, read-only outside this module, cannot be closed. *)
+PROCEDURE CloseStream*(VAR s: Stream);
+BEGIN
+  IF s # 0 THEN CloseFile(s); s := 0 END
+END CloseStream;
 
 BEGIN
   GetStandard(stdin, stdout, stderr)

@@ -1,7 +1,8 @@
 MODULE files;
 (* Files: a file written through every Put procedure, closed, read back a
    character at a time up to AtEnd; an empty file is at its end at once; a
-   file that cannot be opened gives 0. *)
+   file that cannot be opened gives 0; a closed stream becomes 0 and closing
+   it again does nothing. *)
 IMPORT Files, Out;
 
 CONST name = "tn-lib-files.txt";
@@ -23,10 +24,11 @@ BEGIN
   IF Files.AtEnd(f) THEN Out.String("empty") END; Files.CloseStream(f);
   IF Files.OpenStream("no-such-dir/x", "r") = 0 THEN Out.String(" missing") END;
   IF Files.OpenStream(name, "rw") = 0 THEN Out.String(" bad mode") END;
+  Files.CloseStream(f); IF f = 0 THEN Out.String(" closed") END;
   Files.PutString(Files.stderr, "to stderr"); Files.PutLn(Files.stderr);
   Out.Ln
 END files.
 (* expect: text   -121.00000 1.00000000000    3.14 *)
 (* expect: 40 255 *)
-(* expect: empty missing bad mode *)
+(* expect: empty missing bad mode closed *)
 (* stderr: to stderr *)
