@@ -149,7 +149,12 @@ static module_info locate(const std::string &name, const std::string &importer) 
     std::vector<std::string> dirs = source_dirs();
     for (const std::string &d : dirs) {
         std::string path = join_path(d, name + ".m");
-        if (fs::is_regular_file(path)) return source_module(name, path);
+        if (!fs::is_regular_file(path)) continue;
+        // The linker would refuse a second module of a library module's
+        // name; say so before compiling anything.
+        if (fs::is_regular_file(tools.lib_dir + "/" + name + ".i"))
+            fail(path + " has the name of the library module " + name);
+        return source_module(name, path);
     }
     if (fs::is_regular_file(tools.lib_dir + "/" + name + ".i")) {
         module_info m;

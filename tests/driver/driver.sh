@@ -1,0 +1,216 @@
+#!/bin/sh
+# The driver tnc on small programs in a scratch folder: the order of
+# compilation, which modules a change recompiles, the error messages, run
+# passing arguments, input and status through, standalone programs, and the
+# GNU form of the compiler's messages.
+#   driver.sh BUILD
+build=$(cd "$1" && pwd)
+bin=$build/bin
+tnc=$bin/tnc
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# same NAME WANT GOT
+same() {
+  [ "$2" = "$3" ] || fail "$1:
+--- want
+$2
+--- got
+$3"
+}
+
+# The modules that a -v build compiled, in order, one name a line.
+compiled() {
+  sed -n 's|.*/tnc1 .* /[^ ]*/\([A-Za-z0-9]*\)\.m > .*|\1|p' "$1"
+}
+
+# ---- A program of five modules: A; B imports A; C imports A (by an alias)
+# and B; Main imports C and B.  The comment in Main's import list names a
+# module that does not exist.
+p=$tmp/prog
+mkdir -p "$p/sub"
+cat >"$p/A.m" <<'EOF'
+MODULE A;
+CONST base* = 10;
+END A.
+EOF
+cat >"$p/sub/B.m" <<'EOF'
+MODULE B;
+IMPORT A;
+CONST step* = 2;
+PROCEDURE Twice*(n: INTEGER): INTEGER;
+BEGIN RETURN n * step + A.base
+END Twice;
+END B.
+EOF
+cat >"$p/C.m" <<'EOF'
+MODULE C; (* the (* nested *) comment *)
+IMPORT X := A, B;
+PROCEDURE Sum*(): INTEGER;
+BEGIN RETURN B.Twice(X.base)
+END Sum;
+END C.
+EOF
+cat >"$p/Main.m" <<'EOF'
+MODULE Main;
+IMPORT (* Missing, *) C, B, Out;
+BEGIN
+  Out.Int(C.Sum(), 0); Out.Char(" "); Out.Int(B.step, 0); Out.Ln
+END Main.
+EOF
+
+cd "$tmp" || exit 1
+"$tnc" build -v -I prog/sub prog/Main.m -o main 2>"$tmp/log1"
+st=$?
+same "first build: status" 0 "$st"
+same "first build: order" "A
+B
+C
+Main" "$(compiled "$tmp/log1")"
+grep -q "/A.s /[^ ]*/B.s /[^ ]*/C.s /[^ ]*/Main.s$" "$tmp/log1" ||
+  fail "first build: the link line does not list A B C Main in order: $(grep tnlink "$tmp/log1")"
+same "first build: output" "30 2" "$(./main)"
+same "first build: the program names tnx" "#! $bin/tnx" "$(head -n 1 main)"
+same "first build: nothing beside the sources" "A.m
+C.m
+Main.m
+sub" "$(ls "$p")"
+[ -f "$p/.tnc/Main.s" ] || fail "first build: no .tnc/Main.s beside Main.m"
+
+# rebuild LABEL WANT [OPTIONS]: a -v build compiles just the modules WANT.
+rebuild() {
+  label=$1
+  want=$2
+  shift 2
+  "$tnc" build -v -I prog/sub "$@" prog/Main.m -o main 2>"$tmp/log" ||
+    { fail "$label: build failed: $(cat "$tmp/log")"; return; }
+  same "$label: modules compiled" "$want" "$(compiled "$tmp/log")"
+}
+
+rebuild "nothing changed" ""
+touch "$p/sub/B.m"
+rebuild "B touched, not changed" ""
+sed -i 's/CONST step\* = 2;/CONST step* = 3;/' "$p/sub/B.m"
+rebuild "B's interface changed" "B
+C
+Main"
+same "B's interface changed: output" "40 3" "$(./main)"
+sed -i 's/RETURN n \* step + A.base/RETURN n * step + A.base + 1/' "$p/sub/B.m"
+rebuild "B's body changed" "B"
+same "B's body changed: output" "41 3" "$(./main)"
+rebuild "an option changed" "A
+B
+C
+Main" -b
+rebuild "the same option again" "" -b
+rm "$p/.tnc/C.i"
+rebuild "C's symbol file deleted: written again, the same" "C" -b
+
+# ---- Errors: one line on standard error, status 1.
+e=$tmp/errors
+mkdir -p "$e"
+printf 'MODULE P;\nIMPORT Q;\nEND P.\n' >"$e/P.m"
+printf 'MODULE Q;\nIMPORT R;\nEND Q.\n' >"$e/Q.m"
+printf 'MODULE R;\nIMPORT P;\nEND R.\n' >"$e/R.m"
+printf 'MODULE M;\nIMPORT Strings, Nowhere;\nEND M.\n' >"$e/M.m"
+printf 'MODULE Right;\nEND Right.\n' >"$e/Wrong.m"
+printf 'MODULE Uses;\nIMPORT Wrong;\nEND Uses.\n' >"$e/Uses.m"
+printf 'MODULE Out;\nEND Out.\n' >"$e/Out.m"
+printf 'MODULE Mine;\nIMPORT Out;\nEND Mine.\n' >"$e/Mine.m"
+while IFS='|' read -r main want; do
+  "$tnc" build "$e/$main" -o "$tmp/none" 2>"$tmp/err"
+  st=$?
+  same "error $main: status" 1 "$st"
+  same "error $main: message" "$want" "$(cat "$tmp/err")"
+done <<EOF
+P.m|tnc: import cycle: P -> Q -> R -> P
+M.m|tnc: module Nowhere imported by M not found (searched $e, the library $build/lib)
+Wrong.m|tnc: $e/Wrong.m holds module Right, not Wrong (a module's file is named after it)
+Uses.m|tnc: $e/Wrong.m holds module Right, not Wrong (a module's file is named after it)
+Mine.m|tnc: $e/Out.m has the name of the library module Out
+EOF
+[ -e "$tmp/none" ] && fail "errors: an output was written"
+
+# ---- run: arguments, standard input and the exit status pass through.
+r=$tmp/run
+mkdir -p "$r"
+cat >"$r/Echo.m" <<'EOF'
+MODULE Echo;
+IMPORT Args, In, Out;
+VAR i, n: INTEGER; s: ARRAY 64 OF CHAR;
+BEGIN
+  FOR i := 1 TO Args.count - 1 DO Args.Get(i, s); Out.String(s); Out.Char("|") END;
+  Out.Ln;
+  In.Open; In.Int(n);
+  IF In.Done THEN Out.Int(n * 2, 0); Out.Ln END;
+  HALT(Args.count)
+END Echo.
+EOF
+out=$(printf '21\n' | "$tnc" run "$r/Echo.m" -- "two words" -x "" 2>"$tmp/err")
+st=$?
+same "run: output" "two words|-x||
+42" "$out"
+same "run: status" 4 "$st"
+same "run: nothing on stderr" "" "$(cat "$tmp/err")"
+out=$(printf '' | "$tnc" run "$r/Echo.m")
+st=$?
+same "run without arguments: output" "" "$out"
+same "run without arguments: status" 1 "$st"
+
+# ---- --standalone: a copy of tnx with the image appended, which runs from
+# another folder (and with tnx out of reach on PATH).
+"$tnc" build --standalone -o "$tmp/echo-alone" "$r/Echo.m" || fail "standalone: build failed"
+mkdir -p "$tmp/elsewhere"
+out=$(cd "$tmp/elsewhere" && echo 5 | PATH=/nonexistent ../echo-alone a b)
+st=$?
+same "standalone: output" "a|b|
+10" "$out"
+same "standalone: status" 3 "$st"
+same "standalone: starts as tnx does" "$(head -c 4 "$bin/tnx" | od -c)" \
+  "$(head -c 4 "$tmp/echo-alone" | od -c)"
+
+# ---- Diagnostics: passed through with the file as the user named it, or in
+# GNU form with the column of the caret; a warning is marked as one.
+d=$tmp/diag
+mkdir -p "$d"
+printf 'MODULE Bad;\nVAR x: INTEGER;\nBEGIN\n  x := y\nEND Bad.\n' >"$d/Bad.m"
+printf 'MODULE Warn;\nIMPORT Out;\nEND Warn.\n' >"$d/Warn.m"
+(cd "$d" && "$tnc" build Bad.m 2>"$tmp/plain")
+same "plain diagnostics: status" 1 "$?"
+same "plain diagnostics: first line" "\"Bad.m\", line 4: 'y' has not been declared" \
+  "$(head -n 1 "$tmp/plain")"
+(cd "$d" && "$tnc" build --diagnostics=gnu Bad.m 2>"$tmp/gnu")
+same "GNU diagnostics: error" "Bad.m:4:8: error: 'y' has not been declared
+>   x := y
+>        ^" "$(cat "$tmp/gnu")"
+(cd "$tmp" && "$tnc" build --diagnostics=gnu diag/Warn.m -o "$tmp/warn" 2>"$tmp/gnu")
+same "GNU diagnostics: warning" "diag/Warn.m:2:8: warning: Out is imported but never used" \
+  "$(head -n 1 "$tmp/gnu")"
+
+# ---- The command line.
+"$tnc" frob x.m 2>/dev/null
+same "unknown command: status" 2 "$?"
+"$tnc" build "$d/Bad.txt" 2>/dev/null
+same "not a .m file: status" 2 "$?"
+"$tnc" --version | grep -q "^Tarnwick Oberon-2 driver version" || fail "--version"
+"$tnc" --help | grep -q "^Usage: tnc build" || fail "--help"
+# ---- prof: the program runs as under run, then the profile follows.
+if [ -x "$bin/tnprof" ]; then
+  out=$(cd "$tmp/elsewhere" && "$tnc" prof -I ../prog/sub ../prog/Main.m 2>"$tmp/err")
+  st=$?
+  same "prof: output" "41 3" "$out"
+  same "prof: status" 0 "$st"
+  grep -q "B.Twice" "$tmp/err" || fail "prof: no profile: $(cat "$tmp/err")"
+else
+  "$tnc" prof "$r/Echo.m" 2>"$tmp/err"
+  same "prof without tnprof: status" 1 "$?"
+  grep -q "needs the profiler" "$tmp/err" || fail "prof without tnprof: $(cat "$tmp/err")"
+fi
+
+[ $failures = 0 ]
