@@ -325,22 +325,16 @@ static image_file read_trailer(FILE *fp, const char *path, uint32_t *t) {
   return f;
 }
 
-static void load_code(const image_file &f, const uint32_t *t) {
+// Every segment, table offset and count is checked against the image before
+// anything is allocated: a damaged trailer must not make the loader claim
+// gigabytes before it finds the fault.
+static void check_image(const image_file &f, const uint32_t *t) {
   uint32_t size = t[T_CODE_SIZE];
   check_segment(f, "code segment", t[T_CODE_OFFSET], size);
   if (t[T_ENTRY] >= size)
     panic("%s: entry point %u outside the code (%u bytes)", f.path,
           t[T_ENTRY], size);
-  if (size > SIZE_MAX - code_guard) panic("can't allocate %s", "imem");
-  imem = (uint8_t *)alloc(size + code_guard, 1, "imem");
-  read_at(f, f.start + t[T_CODE_OFFSET], imem, size);
-  memset(imem + size, 0, code_guard);
-  code_size = size;
-  entry = t[T_ENTRY];
-}
-
-static void load_data(const image_file &f, const uint32_t *t) {
-  uint32_t size = t[T_DATA_SIZE];
+  size = t[T_DATA_SIZE];
   if (size != t[T_DSEG_SIZE])
     panic("wrong data segment size (%d != %d)", (int)size,
           (int)t[T_DSEG_SIZE]);
@@ -352,6 +346,27 @@ static void load_data(const image_file &f, const uint32_t *t) {
           f.path, map_size, size);
   check_segment(f, "data segment", t[T_DATA_OFFSET], size);
   check_segment(f, "relocation map", t[T_RELOC_OFFSET], map_size);
+  if (t[T_STACK_SIZE] < 2 * sizeof(value))
+    panic("%s: stack size %u too small", f.path, t[T_STACK_SIZE]);
+  if (t[T_NMODS] > 0)
+    open_table(f, "module", t[T_MODTAB_OFFSET], t[T_NMODS], 13);
+  if (t[T_NPROCS] > 0)
+    open_table(f, "procedure", t[T_PROCTAB_OFFSET], t[T_NPROCS], 5);
+}
+
+static void load_code(const image_file &f, const uint32_t *t) {
+  uint32_t size = t[T_CODE_SIZE];
+  if (size > SIZE_MAX - code_guard) panic("can't allocate %s", "imem");
+  imem = (uint8_t *)alloc(size + code_guard, 1, "imem");
+  read_at(f, f.start + t[T_CODE_OFFSET], imem, size);
+  memset(imem + size, 0, code_guard);
+  code_size = size;
+  entry = t[T_ENTRY];
+}
+
+static void load_data(const image_file &f, const uint32_t *t) {
+  uint32_t size = t[T_DATA_SIZE];
+  uint32_t map_size = t[T_RELOC_SIZE];
   uint64_t area = (uint64_t)size + t[T_BSS_SIZE];
   if (area > SIZE_MAX) panic("can't allocate %s", "dmem");
   dmem = (uint8_t *)alloc(area, 0, "dmem");
@@ -366,11 +381,11 @@ static void load_data(const image_file &f, const uint32_t *t) {
 void load_file(FILE *fp, const char *path) {
   uint32_t t[T_FIELDS];
   image_file f = read_trailer(fp, path, t);
+  check_image(f, t);
   load_code(f, t);
   load_data(f, t);
-  // Room for the entry procedure's return address and its saved bp.
-  if (t[T_STACK_SIZE] < 2 * sizeof(value))
-    panic("%s: stack size %u too small", path, t[T_STACK_SIZE]);
+  // The stack has room for the entry procedure's return address and its
+  // saved bp (checked with the image).
   stack = main_stack = (value *)alloc(t[T_STACK_SIZE], 0, "stack");
   stack_size = t[T_STACK_SIZE] / 4;
   nmods = nprocs = 0;
