@@ -174,8 +174,9 @@ void WriteChar(value *sp) { putc((uint8_t) sp[1].i, stream(sp[0])); }
 
 /* WriteString(f, s): up to the zero, never past the array's length. */
 void WriteString(value *sp) {
+  FILE *f = stream(sp[0]);  /* before the string: no file, no string */
   const char *s = chars(sp + 1);
-  fwrite(s, 1, strnlen(s, length(sp + 1)), stream(sp[0]));
+  fwrite(s, 1, strnlen(s, length(sp + 1)), f);
 }
 
 void WriteLn(value *sp) {

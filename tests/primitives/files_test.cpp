@@ -146,6 +146,8 @@ TEST(Files, NoFileIsAnErrorNotACrash) {
     std::vector<value> args;  // the file cell 0 first
   } cases[] = {{WriteInt, {cell(0), cell(1), cell(0)}},
                {WriteLn, {cell(0)}},
+               // the handle is checked before the string is measured
+               {WriteString, {cell(0), cell(static_cast<const void *>(nullptr)), cell(64)}},
                {FileEof, {cell(0)}},
                {ReadChar, {cell(0), cell(&ch)}}};
   for (const auto &c : cases)
