@@ -34,7 +34,11 @@ static const char *const usage_text =
     "  -o FILE               the program (default: the module's name; for run\n"
     "                        and prof it stays in the build folder)\n"
     "  --standalone          the program is a copy of tnx with the image appended\n"
-    "  --runtime=FILE        the runtime copied by --standalone (default: tnx)\n"
+    "  --runtime=FILE        the runtime the program runs under, and that\n"
+    "                        --standalone copies (default: tnx)\n"
+    "  --custom-table=FILE   number the primitives for a runtime of one's own\n"
+    "                        and write its primitive table, C source, to FILE;\n"
+    "                        without --runtime, build writes only the table\n"
     "  -I DIR                look for imported modules' sources in DIR too\n"
     "  -O-  -b  -w           tnc1: no optimiser, no run-time checks, no warnings\n"
     "  -k BYTES              the program's stack size (tnlink -k)\n"
@@ -49,7 +53,7 @@ void fail(const std::string &message) {
 }
 
 [[noreturn]] static void usage_error(const std::string &message) {
-    std::fprintf(stderr, "tnc: %s\n%s", message.c_str(), usage_text);
+    std::fprintf(stderr, "tnc: %s\n(tnc --help lists the commands and options)\n", message.c_str());
     std::exit(2);
 }
 
@@ -121,7 +125,9 @@ static void read_command_line(int argc, char **argv) {
         } else if (is("--build-dir")) {
             settings.build_dir = argument(argc, argv, &i, "--build-dir");
         } else if (is("--runtime")) {
-            settings.runtime = argument(argc, argv, &i, "--runtime");
+            settings.runtime = fs::absolute(argument(argc, argv, &i, "--runtime")).string();
+        } else if (is("--custom-table")) {
+            settings.custom_table = argument(argc, argv, &i, "--custom-table");
         } else if (!w.empty() && w[0] == '-') {
             usage_error("unknown option '" + w + "'");
         } else if (settings.main_file.empty()) {
@@ -201,7 +207,7 @@ static void copy_into(std::ofstream &out, const std::string &path) {
 // runtime with the image appended.  Written beside the output and renamed,
 // so that a failure leaves no half-written program.
 static void write_program(const std::string &image, const std::string &output) {
-    std::string runtime = settings.runtime.empty() ? tools.tnx : settings.runtime;
+    const std::string &runtime = tools.runtime;
     if (settings.verbose) {
         if (settings.standalone)
             std::fprintf(stderr, "cat %s %s > %s\n", runtime.c_str(), image.c_str(), output.c_str());
@@ -236,7 +242,12 @@ static std::string build_program(std::string *main_name) {
     std::string image = dir + "/" + *main_name + ".img";
     command link;
     link.argv = {tools.tnlink};
-    if (!settings.standalone) link.argv.insert(link.argv.end(), {"-i", tools.tnx});
+    if (!settings.standalone) link.argv.insert(link.argv.end(), {"-i", tools.runtime});
+    if (!settings.custom_table.empty()) {
+        // The table goes beside the program's sources, for the C compiler.
+        link.argv.push_back("-custom");
+        link.stdout_file = fs::absolute(settings.custom_table).string();
+    }
     if (!settings.stack_bytes.empty()) link.argv.insert(link.argv.end(), {"-k", settings.stack_bytes});
     link.argv.insert(link.argv.end(), {"-o", image + ".tmp"});
     for (const std::string &f : library_files()) link.argv.insert(link.argv.end(), {"-l", f});
@@ -253,13 +264,22 @@ static std::string build_program(std::string *main_name) {
 int main(int argc, char **argv) {
     read_command_line(argc, argv);
     find_toolchain();
-    if (settings.standalone && !settings.runtime.empty() && !fs::is_regular_file(settings.runtime))
-        fail("cannot find the runtime " + settings.runtime);
+    tools.runtime = settings.runtime.empty() ? tools.tnx : settings.runtime;
+    if (access(tools.runtime.c_str(), X_OK) != 0) fail("cannot find the runtime " + tools.runtime);
     if (settings.command == "prof" && access(tools.tnprof.c_str(), X_OK) != 0)
         fail("tnc prof needs the profiler, " + tools.tnprof + ", which is not built or installed");
+    if (settings.command == "prof" && !settings.custom_table.empty())
+        fail("tnc prof runs the standard primitives only: no --custom-table");
+
+    // An image numbered for a runtime of one's own runs under that runtime
+    // only; without it a build makes just the table, to build it from.
+    bool table_only = !settings.custom_table.empty() && settings.runtime.empty();
+    if (table_only && settings.command == "run")
+        fail("tnc run --custom-table needs the runtime built from the table (--runtime)");
 
     std::string name;
     std::string image = build_program(&name);
+    if (table_only) return 0;
     if (settings.command == "build") {
         write_program(image, settings.output.empty() ? name : settings.output);
         return 0;
@@ -269,7 +289,7 @@ int main(int argc, char **argv) {
     // The program's standard streams are the driver's own.
     command c;
     if (settings.command == "run") {
-        c.argv = {tools.tnx, "--", image};
+        c.argv = {tools.runtime, "--", image};
         c.argv.insert(c.argv.end(), settings.program_args.begin(), settings.program_args.end());
         exec_command(c);
     }

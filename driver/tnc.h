@@ -18,7 +18,10 @@ struct driver_settings {
     std::string stack_bytes;                // -k, passed to tnlink; empty: its default
     std::string output;                     // -o; empty: the module's name
     std::string build_dir;                  // --build-dir; empty: .tnc beside Main.m
-    std::string runtime;                    // --runtime: what --standalone copies
+    std::string runtime;                    // --runtime: the runtime to run the program
+                                            // under (and to copy for --standalone)
+    std::string custom_table;               // --custom-table: link with the primitives
+                                            // numbered in use order, their table here
     bool standalone = false;                // the output is a runtime with the image appended
     bool verbose = false;                   // -v: echo each command
     bool gnu_diagnostics = false;           // --diagnostics=gnu
@@ -30,6 +33,7 @@ struct toolchain {
     std::string bin_dir;   // the folder holding tnc itself
     std::string lib_dir;   // symbol files, assembly files and libfiles.txt
     std::string tnc1, tnlink, tnx, tnprof;
+    std::string runtime;   // what the program runs under: tnx or --runtime
 };
 
 // One module of the program: a source of the user's or a library module.

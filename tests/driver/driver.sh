@@ -175,6 +175,26 @@ same "standalone: status" 3 "$st"
 same "standalone: starts as tnx does" "$(head -c 4 "$bin/tnx" | od -c)" \
   "$(head -c 4 "$tmp/echo-alone" | od -c)"
 
+# ---- A runtime with a primitive of the program's own: --custom-table
+# writes the table (and no program), a C compiler makes the runtime, and
+# --runtime runs the program under it, or copies it for --standalone.
+c=$tmp/custom
+mkdir -p "$c"
+printf 'MODULE Native;\nPROCEDURE Triple*(n: INTEGER): INTEGER IS "Triple";\nEND Native.\n' >"$c/Native.m"
+printf 'MODULE Tri;\nIMPORT Native, Out;\nBEGIN Out.Int(Native.Triple(14), 0); Out.Ln\nEND Tri.\n' >"$c/Tri.m"
+printf '#include "tnx.h"\nvoid Triple(value *sp) { (--rsp)->i = 3 * sp[0].i; }\n' >"$c/triple.c"
+(cd "$c" && "$tnc" build --custom-table=table.c Tri.m) || fail "custom: table build failed"
+[ -e "$c/Tri" ] && fail "custom: a program was written for the standard runtime"
+if [ -f "$build/lib/libtnx.a" ] && gcc -m32 -no-pie -I"$build/include" -o "$c/rt" \
+    "$c/table.c" "$c/triple.c" "$build/lib/libtnx.a" -lgc -lm 2>/dev/null; then
+  same "custom: run" 42 "$(cd "$c" && "$tnc" run --custom-table=table.c --runtime=rt Tri.m)"
+  (cd "$c" && "$tnc" build --custom-table=table.c --runtime=rt --standalone -o "$tmp/tri" Tri.m) ||
+    fail "custom: standalone build failed"
+  same "custom: standalone" 42 "$(cd / && "$tmp/tri")"
+else
+  echo "SKIP: no 32-bit C compiler or libtnx.a: no custom runtime"
+fi
+
 # ---- Diagnostics: passed through with the file as the user named it, or in
 # GNU form with the column of the caret; a warning is marked as one.
 d=$tmp/diag
