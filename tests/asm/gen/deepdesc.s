@@ -1,0 +1,82 @@
+MODULE deepdesc 0
+PROC deepdesc.T
+! PROCEDURE T*;
+FRAME 0
+! BEGIN b := p IS P6
+LDGW deepdesc.p
+NCHK 11
+LDNW -4
+DUP 0
+LDNW 20
+DGLOBAL deepdesc.R5
+JNEQ 1
+DUP 0
+LDNW -4
+CONST 1
+JLT 1
+LDNW -8
+DGLOBAL deepdesc.R6
+EQ
+JUMP 2
+LABEL 1
+POP
+CONST 0
+LABEL 2
+STGC deepdesc.b
+RETURN 0
+END
+GLOVAR deepdesc.p 4
+GLOVAR deepdesc.b 1
+DEFINE deepdesc.R0
+DSYMBOL deepdesc.R0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+DEFINE deepdesc.R1
+DSYMBOL deepdesc.R0
+DSYMBOL deepdesc.R1
+INTEGER 0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+DEFINE deepdesc.R2
+DSYMBOL deepdesc.R0
+DSYMBOL deepdesc.R1
+DSYMBOL deepdesc.R2
+INTEGER 0
+INTEGER 0
+INTEGER 0
+DEFINE deepdesc.R3
+DSYMBOL deepdesc.R0
+DSYMBOL deepdesc.R1
+DSYMBOL deepdesc.R2
+DSYMBOL deepdesc.R3
+INTEGER 0
+INTEGER 0
+DEFINE deepdesc.R4
+DSYMBOL deepdesc.R0
+DSYMBOL deepdesc.R1
+DSYMBOL deepdesc.R2
+DSYMBOL deepdesc.R3
+DSYMBOL deepdesc.R4
+INTEGER 0
+INTEGER 0
+DEFINE deepdesc.R5
+DSYMBOL deepdesc.R0
+DSYMBOL deepdesc.R1
+DSYMBOL deepdesc.R2
+DSYMBOL deepdesc.R3
+DSYMBOL deepdesc.R4
+DSYMBOL deepdesc.R5
+DSYMBOL deepdesc.R6
+INTEGER 1
+DEFINE deepdesc.R6
+DSYMBOL deepdesc.R0
+DSYMBOL deepdesc.R1
+DSYMBOL deepdesc.R2
+DSYMBOL deepdesc.R3
+DSYMBOL deepdesc.R4
+DSYMBOL deepdesc.R5
+MODEND
