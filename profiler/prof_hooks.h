@@ -13,7 +13,7 @@
 
 #define PROF_INIT(pc)                   \
   do {                                  \
-    if (qflag == 0) prof_init(pc);      \
+    if (__builtin_expect(qflag == 0, 1)) prof_init(pc);      \
   } while (0)
 
 #define PROF_TICK() (ticks++)
@@ -23,13 +23,13 @@
 
 #define PROF_ENTER(pc)                       \
   do {                                       \
-    if (qflag == 0) prof_enter(pc, ticks);   \
+    if (__builtin_expect(qflag == 0, 1)) prof_enter(pc, ticks);   \
     ticks = 0;                               \
   } while (0)
 
 #define PROF_EXIT(pc)                        \
   do {                                       \
-    if (qflag == 0) prof_exit(pc, ticks);    \
+    if (__builtin_expect(qflag == 0, 1)) prof_exit(pc, ticks);    \
     ticks = 0;                               \
   } while (0)
 
@@ -37,7 +37,7 @@
 // not change the profile.
 #define PROF_LINE(pc, n)                     \
   do {                                       \
-    if (lflag && qflag == 0) {               \
+    if (lflag != 0 && qflag == 0) {               \
       ticks--;                               \
       prof_line(pc, n);                      \
     }                                        \

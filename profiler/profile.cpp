@@ -40,9 +40,27 @@ int psp;         // entries in use
 char outside_name[] = "(outside any procedure)";
 proc outside;
 
-proc *proc_at(const uint8_t *pc) {
+// Procedures are looked up at every call and (without -g) every return,
+// and a program calls and returns to few places again and again: a
+// direct-mapped cache of code addresses spares most binary searches.
+struct cached_proc {
+  const uint8_t *pc;
+  proc *p;
+};
+const int pcache_size = 4096;
+cached_proc pcache[pcache_size];
+
+__attribute__((noinline)) proc *proc_miss(cached_proc &c, const uint8_t *pc) {
   proc *p = find_proc(pc, proctab, nprocs);
-  return p != nullptr ? p : &outside;
+  c = cached_proc{pc, p != nullptr ? p : &outside};
+  return c.p;
+}
+
+inline proc *proc_at(const uint8_t *pc) {
+  uintptr_t a = (uintptr_t)pc;
+  cached_proc &c = pcache[(a ^ a >> 12) % pcache_size];
+  if (__builtin_expect(c.pc == pc && c.p != nullptr, 1)) return c.p;
+  return proc_miss(c, pc);
 }
 
 [[noreturn]] void cannot_write(const char *name) {
@@ -116,7 +134,7 @@ void prof_start() {
 
 // ---- Profile events ----
 
-void prof_init(uint8_t *pc) {
+PROF_EVENT void prof_init(uint8_t *pc) {
   outside.name = outside_name;
   currproc = proc_at(pc);
   currproc->calls++;
@@ -140,7 +158,7 @@ arc *find_arc(proc *caller, proc *callee) {
   return a;
 }
 
-void prof_enter(uint8_t *pc, uint32_t ticks) {
+PROF_EVENT void prof_enter(uint8_t *pc, uint32_t ticks) {
   proc *old = currproc;
   tot_ticks += ticks;
   old->self += ticks;
@@ -159,7 +177,7 @@ void prof_enter(uint8_t *pc, uint32_t ticks) {
   pstack[psp++] = pentry{currproc, a, tot_ticks - (old->self + old->child)};
 }
 
-void prof_exit(uint8_t *pc, uint32_t ticks) {
+PROF_EVENT void prof_exit(uint8_t *pc, uint32_t ticks) {
   tot_ticks += ticks;
   currproc->self += ticks;
   if (gflag == 0) {
@@ -184,7 +202,7 @@ void prof_exit(uint8_t *pc, uint32_t ticks) {
   currproc = c;
 }
 
-void prof_line(const uint8_t *pc, int line) {
+PROF_EVENT void prof_line(const uint8_t *pc, int line) {
   static module *last;  // the module of the previous LINE
   uint32_t o = (uint32_t)(pc - imem);
   if (last == nullptr || o - last->addr >= last->length) {

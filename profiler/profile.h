@@ -43,11 +43,18 @@ void read_custom_flags();
 // without procedure table (which nothing could be charged to).
 void prof_start();
 
-// The interpreter's profile events; never called under -q.
-void prof_init(uint8_t *pc);
-void prof_enter(uint8_t *pc, uint32_t ticks);
-void prof_exit(uint8_t *pc, uint32_t ticks);
-void prof_line(const uint8_t *pc, int line);
+// The interpreter's profile events; never called under -q.  They are
+// called from the handlers of calls and returns, where arguments passed in
+// registers spare the pushes around each call on i386.
+#if defined(__i386__)
+#define PROF_EVENT __attribute__((regparm(2)))
+#else
+#define PROF_EVENT
+#endif
+PROF_EVENT void prof_init(uint8_t *pc);
+PROF_EVENT void prof_enter(uint8_t *pc, uint32_t ticks);
+PROF_EVENT void prof_exit(uint8_t *pc, uint32_t ticks);
+PROF_EVENT void prof_line(const uint8_t *pc, int line);
 
 // The call arc from caller to callee, made on first use.
 arc *find_arc(proc *caller, proc *callee);
