@@ -232,9 +232,19 @@ static void write_program(const std::string &image, const std::string &output) {
     }
 }
 
+// The program must not take the place of one of its sources.
+static void check_output(const std::vector<module_info> &mods) {
+    std::string out = settings.output.empty() ? mods.back().name : settings.output;
+    std::error_code ec;
+    for (const module_info &m : mods)
+        if (!m.library && fs::equivalent(out, m.source, ec))
+            fail("the program " + out + " would overwrite the source " + m.shown);
+}
+
 // Compiles what is out of date and links; returns the image's path.
 static std::string build_program(std::string *main_name) {
     std::vector<module_info> mods = find_modules(settings.main_file);
+    if (settings.command == "build" || !settings.output.empty()) check_output(mods);
     std::string dir = build_folder();
     std::vector<std::string> assembly = compile_modules(mods, dir);
     *main_name = mods.back().name;

@@ -136,6 +136,11 @@ Uses.m|tnc: $e/Wrong.m holds module Right, not Wrong (a module's file is named a
 Mine.m|tnc: $e/Out.m has the name of the library module Out
 EOF
 [ -e "$tmp/none" ] && fail "errors: an output was written"
+cp "$p/A.m" "$tmp/A.keep"
+"$tnc" build prog/A.m -o prog/A.m 2>"$tmp/err"
+same "output over a source: status" 1 "$?"
+same "output over a source: message" "tnc: the program prog/A.m would overwrite the source prog/A.m" "$(cat "$tmp/err")"
+cmp -s "$p/A.m" "$tmp/A.keep" || fail "output over a source: the source changed"
 
 # ---- run: arguments, standard input and the exit status pass through.
 r=$tmp/run
@@ -212,6 +217,21 @@ same "GNU diagnostics: error" "Bad.m:4:8: error: 'y' has not been declared
 (cd "$tmp" && "$tnc" build --diagnostics=gnu diag/Warn.m -o "$tmp/warn" 2>"$tmp/gnu")
 same "GNU diagnostics: warning" "diag/Warn.m:2:8: warning: Out is imported but never used" \
   "$(head -n 1 "$tmp/gnu")"
+
+# A first line longer than 79 characters is wrapped by the compiler, at a
+# blank or, with none near, after 50 characters; the GNU form joins it.
+long=averyveryverylongidentifiernamethatgoesonandonandonforeverandever
+printf 'MODULE Long;\nVAR x: INTEGER;\nBEGIN\n  x := %s + y\nEND Long.\n' $long >"$d/Long.m"
+(cd "$d" && "$tnc" build --diagnostics=gnu Long.m 2>"$tmp/gnu")
+same "GNU diagnostics: wrapped without a blank" "Long.m:4:8: error: '$long' has not been declared
+Long.m:4:76: error: 'y' has not been declared" "$(grep '^Long' "$tmp/gnu")"
+# The compiler names the source by its full path, which makes this one long.
+printf 'MODULE Blank;\nVAR x: INTEGER;\nBEGIN\n  x := TRUE\nEND Blank.\n' >"$d/Blank.m"
+(cd "$d" && "$tnc" build --diagnostics=gnu Blank.m 2>"$tmp/gnu")
+same "GNU diagnostics: wrapped at a blank" "Blank.m:4:8: error: type INTEGER is needed on the RHS of this assignment
+>   x := TRUE
+>        ^^^^
+> This expression has type BOOLEAN" "$(cat "$tmp/gnu")"
 
 # ---- The command line.
 "$tnc" frob x.m 2>/dev/null
