@@ -60,12 +60,17 @@ void echo_command(const command &c) {
     _exit(127);
 }
 
-static int wait_status(pid_t pid) {
+// The status as a shell gives it; a tool killed by a signal is named, since
+// it may have said nothing itself.
+static int wait_status(pid_t pid, const std::string &program) {
     int st;
     while (waitpid(pid, &st, 0) < 0)
         if (errno != EINTR) fail(std::string("waiting for a tool: ") + std::strerror(errno));
     if (WIFEXITED(st)) return WEXITSTATUS(st);
-    return WIFSIGNALED(st) ? 128 + WTERMSIG(st) : 1;
+    if (!WIFSIGNALED(st)) return 1;
+    std::fprintf(stderr, "tnc: %s was killed by signal %d (%s)\n", program.c_str(), WTERMSIG(st),
+                 strsignal(WTERMSIG(st)));
+    return 128 + WTERMSIG(st);
 }
 
 int run_command(const command &c, bool filter_stderr, const std::string &compiled,
@@ -82,7 +87,7 @@ int run_command(const command &c, bool filter_stderr, const std::string &compile
         if (filter_stderr) close(pipe_fd[0]);
         start_child(c, pipe_fd[1]);
     }
-    if (!filter_stderr) return wait_status(pid);
+    if (!filter_stderr) return wait_status(pid, c.argv[0]);
 
     // The messages are rewritten as a whole: a message's column comes from
     // its caret line, two lines below its first.
@@ -97,7 +102,7 @@ int run_command(const command &c, bool filter_stderr, const std::string &compile
         text.append(buf, n);
     }
     close(pipe_fd[0]);
-    int status = wait_status(pid);
+    int status = wait_status(pid, c.argv[0]);
     std::string out = rewrite_diagnostics(text, compiled, shown, settings.gnu_diagnostics);
     std::fwrite(out.data(), 1, out.size(), stderr);
     std::fflush(stderr);

@@ -125,7 +125,8 @@ static void read_command_line(int argc, char **argv) {
         } else if (is("--build-dir")) {
             settings.build_dir = argument(argc, argv, &i, "--build-dir");
         } else if (is("--runtime")) {
-            settings.runtime = fs::absolute(argument(argc, argv, &i, "--runtime")).string();
+            settings.runtime =
+                fs::absolute(argument(argc, argv, &i, "--runtime")).lexically_normal().string();
         } else if (is("--custom-table")) {
             settings.custom_table = argument(argc, argv, &i, "--custom-table");
         } else if (!w.empty() && w[0] == '-') {
