@@ -255,7 +255,7 @@ static std::string build_program(std::string *main_name) {
     link.argv = {tools.tnlink};
     if (!settings.standalone) link.argv.insert(link.argv.end(), {"-i", tools.runtime});
     if (!settings.custom_table.empty()) {
-        // The table goes beside the program's sources, for the C compiler.
+        // The table goes where the user named it, for the C compiler.
         link.argv.push_back("-custom");
         link.stdout_file = fs::absolute(settings.custom_table).string();
     }
@@ -292,6 +292,13 @@ int main(int argc, char **argv) {
     std::string image = build_program(&name);
     if (table_only) return 0;
     if (settings.command == "build") {
+        // The kernel reads a "#!" line up to its first blank and only so far.
+        if (!settings.standalone &&
+            (tools.runtime.find_first_of(" \t") != std::string::npos || tools.runtime.size() > 250))
+            std::fprintf(stderr,
+                         "tnc: warning: the runtime's path %s cannot stand on the program's "
+                         "#! line: run the program as tnx PROGRAM, or build it --standalone\n",
+                         tools.runtime.c_str());
         write_program(image, settings.output.empty() ? name : settings.output);
         return 0;
     }
