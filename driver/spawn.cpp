@@ -153,12 +153,18 @@ static std::string gnu_message(const std::vector<std::string> &lines, size_t *i,
         text += (piece == 50 ? "" : " ") + lines[j];
         piece = lines[j].size();
     }
+    // The caret line holds a tab where the source line does and a blank
+    // for every other character; columns count from 1 with tab stops every
+    // 8 columns, as GNU tools count them.
     std::string column;
     if (j + 1 < lines.size() && starts_with(lines[j], "> ") && starts_with(lines[j + 1], "> ")) {
-        size_t caret = lines[j + 1].find('^');
-        if (caret != std::string::npos &&
-            lines[j + 1].find_first_not_of(" \t", 2) == caret)
-            column = ":" + std::to_string(caret - 1);
+        const std::string &carets = lines[j + 1];
+        size_t caret = carets.find('^');
+        if (caret != std::string::npos && carets.find_first_not_of(" \t", 2) == caret) {
+            size_t col = 0;
+            for (size_t k = 2; k < caret; k++) col = carets[k] == '\t' ? (col / 8 + 1) * 8 : col + 1;
+            column = ":" + std::to_string(col + 1);
+        }
     }
     std::string kind = "error";
     if (starts_with(text, "warning -- ")) {

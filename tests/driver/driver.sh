@@ -214,6 +214,11 @@ same "plain diagnostics: first line" "\"Bad.m\", line 4: 'y' has not been declar
 same "GNU diagnostics: error" "Bad.m:4:8: error: 'y' has not been declared
 >   x := y
 >        ^" "$(cat "$tmp/gnu")"
+# Tab stops every 8 columns: a tab and two characters before the error.
+printf 'MODULE Tab;\nVAR x: INTEGER;\nBEGIN\n\tx:=y\nEND Tab.\n' >"$d/Tab.m"
+(cd "$d" && "$tnc" build --diagnostics=gnu Tab.m 2>"$tmp/gnu")
+same "GNU diagnostics: after a tab" "Tab.m:4:12: error: 'y' has not been declared" \
+  "$(head -n 1 "$tmp/gnu")"
 (cd "$tmp" && "$tnc" build --diagnostics=gnu diag/Warn.m -o "$tmp/warn" 2>"$tmp/gnu")
 same "GNU diagnostics: warning" "diag/Warn.m:2:8: warning: Out is imported but never used" \
   "$(head -n 1 "$tmp/gnu")"
