@@ -99,7 +99,10 @@ class gen:
         if k == 11 and self.procs and self.loop_depth == 0:
             return self.call()
         if k == 12:
-            return "SetSum(%s)" % self.set_expr(d - 1)
+            return self.pick(["SetSum(%s)" % self.set_expr(d - 1),
+                              "%s.Get(%s)" % (self.pick(["p", "q", "pp"]), self.int_expr(d - 1)),
+                              "ArrSum(%s)" % self.pick(["a", "p.a", "q.a", "m[%s]" % self.index(3)]),
+                              "Len(%s)" % self.pick(["str", '"abc"', '""', "str2"])])
         return "Bool(%s)" % self.bool_expr(d - 1)
 
     def small_real(self):
@@ -145,7 +148,11 @@ class gen:
     def bool_expr(self, d=2):
         if d <= 0 or self.chance(0.2):
             return self.pick(self.vars_of("BOOLEAN") + ["TRUE", "FALSE"])
-        k = self.r.randrange(8)
+        k = self.r.randrange(9)
+        if k == 8:
+            return "(%s %s %s)" % (self.pick(["str", "str2", '"hello"', '"a"']),
+                                   self.pick(["=", "#", "<", "<=", ">", ">="]),
+                                   self.pick(["str", "str2", '"hello"', '""']))
         if k <= 1:
             return "(%s %s %s)" % (self.int_expr(d - 1), self.pick(["=", "#", "<", "<=", ">", ">="]),
                                    self.int_expr(d - 1))
@@ -193,26 +200,30 @@ class gen:
             return "ASH(%s, %d)" % (self.const_int(d - 1), self.r.randrange(-10, 10))
         return "(-%s)" % self.const_int(d - 1)
 
-    def const_real(self, d):
+    def const_real(self, d, long=False):
         if d <= 0 or self.chance(0.3):
-            return self.pick(EDGE_REALS)
+            # All literals of one type: a REAL constant widened keeps its
+            # double value, a REAL variable only its single one.
+            lit = self.pick(EDGE_REALS)
+            return long_lit(lit) if long else lit
         k = self.r.randrange(3)
         if k == 0:
-            return "(%s %s %s)" % (self.const_real(d - 1), self.pick("+-*"), self.const_real(d - 1))
+            return "(%s %s %s)" % (self.const_real(d - 1, long), self.pick("+-*"),
+                                   self.const_real(d - 1, long))
         if k == 1:
-            return "(%s / %s)" % (self.const_real(d - 1), self.pick(["3.0", "(-7.0)", "0.1", "1.0E20"]))
-        return "(-%s)" % self.const_real(d - 1)
+            return "(%s / %s)" % (self.const_real(d - 1, long), self.pick([long_lit(l) if long else l for l in ["3.0", "(-7.0)", "0.1", "1.0E20"]]))
+        return "(-%s)" % self.const_real(d - 1, long)
 
     def fold(self, kind):
         # The same expression as a constant and over variables holding its
         # literals (fv0, fv1...: assigned at run time, so nothing folds).
         n = len(self.folds)
-        text = self.const_int(3) if kind == "INTEGER" else self.const_real(3)
+        text = self.const_int(3) if kind == "INTEGER" else self.const_real(3, kind == "LONGREAL")
         self.folds.append((n, kind, text))
 
     # ---- statements ----
     def assign(self):
-        k = self.r.randrange(10)
+        k = self.r.randrange(11)
         if k <= 2:
             v = self.pick(self.vars_of("INTEGER", True) + ["a[%s]" % self.index(8), "g.x", "p.x",
                                                            "q.z", "p.a[%s]" % self.index(4),
@@ -241,6 +252,15 @@ class gen:
         elif k == 8:
             v = self.pick(self.vars_of("BOOLEAN", True) or ["b0"])
             self.line("%s := %s;" % (v, self.bool_expr()))
+        elif k == 9 and self.chance(0.5):
+            # SHORTINT arithmetic wraps to 16 bits when stored.
+            v = self.pick(self.vars_of("SHORTINT", True) or ["s0"])
+            w = self.vars_of("SHORTINT") or ["s1"]
+            self.line("%s := %s %s %s;" % (v, self.pick(w), self.pick("+-*"), self.pick(w + ["1", "(-2)", "300"])))
+        elif k == 9:
+            self.line(self.pick(["g := p^;", "p^ := g;", "g := q^;", "pp := q;", "pp := p;",
+                                 "COPY(%s, str);" % self.pick(['"hello"', '""', "str2", '"a"']),
+                                 "str2[%s] := %s;" % (self.index(7), self.char_expr(1))]))
         else:
             v = self.pick(self.vars_of("INTEGER", True) + ["a[%s]" % self.index(8)])
             if self.chance(0.5):
@@ -402,7 +422,7 @@ class gen:
         self.out.append("IMPORT Out;")
         nfold = self.r.randrange(1, 5)
         for _ in range(nfold):
-            self.fold(self.pick(["INTEGER", "INTEGER", "REAL"]))
+            self.fold(self.pick(["INTEGER", "INTEGER", "REAL", "LONGREAL"]))
         consts = []
         for n, kind, text in self.folds:
             consts.append("  f%d = %s;" % (n, text))
@@ -421,7 +441,8 @@ class gen:
             self.out.append("  %s: %s;" % (v, t))
         self.out.append("  a: ARRAY 8 OF INTEGER; m: ARRAY 3, 5 OF INTEGER;")
         self.out.append("  g: R; h: R; p: PR; q: PQ; lc0, lc1, lc2, lc3, lc4, lc5: INTEGER;")
-        self.out.append("  fvi: ARRAY 64 OF INTEGER; fvr: ARRAY 64 OF REAL;")
+        self.out.append("  fvi: ARRAY 64 OF INTEGER; fvr: ARRAY 64 OF REAL; fvd: ARRAY 64 OF LONGREAL;")
+        self.out.append("  pp: PR; str, str2: ARRAY 8 OF CHAR;")
         self.out.append("")
         self.out.append(FIXED)
         self.ind = 0
@@ -432,35 +453,54 @@ class gen:
         self.out.append("BEGIN")
         self.ind = 1
         self.scope = globs
-        self.line("NEW(p); NEW(q); p.x := 1; q.z := 2; q.x := 3;")
+        self.line('NEW(p); NEW(q); p.x := 1; q.z := 2; q.x := 3; pp := q; str := "abc"; str2 := "abd";')
         self.line('c0 := "A"; c1 := "b"; r0 := 1.5; r1 := -0.25; d0 := 2.5D0; d1 := 1.0D-3;')
         for n, kind, text in self.folds:
             # The run-time form: each literal read from an array element.
             toks = []
 
+            # Each literal's variable has the literal's type: REAL literals
+            # in a LONGREAL expression stay REAL.
+            def array(tok):
+                return "fvd" if "D" in tok else "fvi" if kind == "INTEGER" else "fvr"
+
             def rep(mo):
                 toks.append(mo.group(0))
-                return "fv%s[%d]" % ("i" if kind == "INTEGER" else "r", len(toks) - 1 + n * 16)
+                return "%s[%d]" % (array(mo.group(0)), len(toks) - 1 + n * 16)
             if kind == "INTEGER":
                 pat = r"\(-2147483647-1\)|MAX\(INTEGER\)|MIN\(INTEGER\)|\b[0-9][0-9A-F]*H?\b"
                 # ASH's shift count stays a literal (its second argument).
                 parts = re.split(r"(, -?\d+\))", text)
                 runtime = "".join(p if p.startswith(", ") else re.sub(pat, rep, p) for p in parts)
             else:
-                pat = r"\b\d+\.\d+(E[-+]?\d+)?"
+                pat = r"\b\d+\.\d+([ED][-+]?\d+)?"
                 runtime = re.sub(pat, rep, text)
             for j, t in enumerate(toks):
-                self.line("fv%s[%d] := %s;" % ("i" if kind == "INTEGER" else "r", j + n * 16, t))
-            self.line('Out.String("fold %d "); %s; Out.Char(" "); %s; Out.Ln;' % (
-                n, show(kind, "f%d" % n), show(kind, runtime)))
+                self.line("%s[%d] := %s;" % (array(t), j + n * 16, t))
+            if kind == "REAL":
+                # Both through REAL variables, printed with all their digits.
+                self.line("fvr[62] := f%d; fvr[63] := %s;" % (n, runtime))
+                self.line('Out.String("fold %d "); Out.LongReal(fvr[62], 0); Out.Char(" "); '
+                          'Out.LongReal(fvr[63], 0); Out.Ln;' % n)
+            else:
+                self.line('Out.String("fold %d "); %s; Out.Char(" "); %s; Out.Ln;' % (
+                    n, show(kind, "f%d" % n), show(kind, runtime)))
         self.block(self.r.randrange(4, 12), 3)
         self.line("Dump")
         self.out.append("END %s." % m)
         return "\n".join(self.out) + "\n"
 
 
+def long_lit(lit):
+    # The LONGREAL literal of a REAL one: its exponent letter D.
+    if "E" in lit:
+        return lit.replace("E", "D")
+    return re.sub(r"(\d+\.\d+)", r"\1D0", lit)
+
+
 def show(kind, e):
-    return "Out.Int(%s, 0)" % e if kind == "INTEGER" else "Out.Real(%s, 0)" % e
+    return {"INTEGER": "Out.Int(%s, 0)", "REAL": "Out.Real(%s, 0)",
+            "LONGREAL": "Out.LongReal(%s, 0)"}[kind] % e
 
 
 FIXED = """PROCEDURE Int(i: INTEGER): INTEGER;
@@ -489,6 +529,24 @@ BEGIN
   WITH h: PQ DO h.z := h.z - k ELSE END
 END Mix;
 
+PROCEDURE (r: PR) Get(k: INTEGER): INTEGER;
+BEGIN RETURN r.x + r.a[k MOD 4]
+END Get;
+
+PROCEDURE (r: PQ) Get(k: INTEGER): INTEGER;
+BEGIN RETURN r.z * 3 - r.Get^(k)
+END Get;
+
+PROCEDURE ArrSum(VAR v: ARRAY OF INTEGER): INTEGER;
+  VAR i, n: INTEGER;
+BEGIN n := 0; FOR i := 0 TO LEN(v) - 1 DO n := n * 5 + v[i] END; RETURN n
+END ArrSum;
+
+PROCEDURE Len(s: ARRAY OF CHAR): INTEGER;
+  VAR i: INTEGER;
+BEGIN i := 0; WHILE (i < LEN(s)) & (s[i] # 0X) DO INC(i) END; RETURN i
+END Len;
+
 PROCEDURE Dump;
   VAR i: INTEGER;
 BEGIN
@@ -504,7 +562,8 @@ BEGIN
   Out.Int(g.x, 0); Out.Char(" "); Out.Int(ORD(g.c), 0); Out.Char(" "); Out.Int(p.x, 0); Out.Char(" ");
   Out.Int(q.x, 0); Out.Char(" "); Out.Int(q.z, 0);
   FOR i := 0 TO 3 DO Out.Char(" "); Out.Int(p.a[i], 0); Out.Char(" "); Out.Int(q.a[i], 0) END;
-  Out.Ln
+  Out.Ln; Out.String(str); Out.Char(" "); Out.Int(Len(str2), 0); Out.Char(" "); Out.Int(ORD(str2[0]), 0);
+  Out.Char(" "); Out.Int(pp.Get(1), 0); Out.Ln
 END Dump;
 """
 
