@@ -9,11 +9,13 @@
 // instructions whose cost grows with an operand.  In tnx they are empty.
 
 #include "runtime.h"
+#include "fuse.h"
 
 #include "common/mora_arith.h"
 #include "common/mora_ops.h"
 
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #ifdef TNPROF
@@ -172,6 +174,33 @@ void run(uint8_t *start) {
   while (primtab[nprims].p_name != nullptr || primtab[nprims].p_prim != nullptr)
     nprims++;
 
+#ifndef TNPROF
+  // The handler map (fuse.h): one handler per byte of the code area and of
+  // the zero bytes that guard its end, fused ones at the sequences it
+  // lists unless TNX_NOFUSE says otherwise.  The profiler keeps the plain
+  // dispatch on the opcode, so that it counts the ticks of the program as
+  // compiled.
+#define FUSED_LABEL2(a, b) &&fz_##a##__##b,
+#define FUSED_LABEL3(a, b, c) &&fz_##a##__##b##__##c,
+#define FUSED_LABEL4(a, b, c, d) &&fz_##a##__##b##__##c##__##d,
+#define FUSED_LABEL5(a, b, c, d, e) &&fz_##a##__##b##__##c##__##d##__##e,
+  static void *const fused[] = {
+      MORA_FUSIONS(FUSED_LABEL2, FUSED_LABEL3, FUSED_LABEL4, FUSED_LABEL5)};
+#undef FUSED_LABEL2
+#undef FUSED_LABEL3
+#undef FUSED_LABEL4
+#undef FUSED_LABEL5
+  static void **map;
+  uint32_t mapped = (uint32_t)code_size + 16;
+  free(map);
+  map = (void **)malloc(mapped * sizeof(void *));
+  if (map == nullptr) panic("can't allocate %s", "handler map");
+  fuse_code(map, imem, mapped, jtable, fused, fusion_wanted());
+  // map[pc - imem] as one indexed load: the map's address less imem's,
+  // in 32-bit arithmetic.
+  const uintptr_t hmap = (uintptr_t)map - (uintptr_t)imem * sizeof(void *);
+#endif
+
   uint8_t *pc = start;
   value *sp = stack + stack_size - 1;
   value *bp = nullptr;
@@ -179,11 +208,20 @@ void run(uint8_t *start) {
   PROF_LOCALS;
   PROF_INIT(pc);
 
+#ifdef TNPROF
 #define NEXT                 \
   do {                       \
     PROF_TICK();             \
     goto *jtable[*pc++];     \
   } while (0)
+#else
+#define NEXT                                                  \
+  do {                                                        \
+    void *h = *(void **)(hmap + (uintptr_t)pc * sizeof(void *)); \
+    pc++;                                                     \
+    goto *h;                                                  \
+  } while (0)
+#endif
 #define PUSH(v) (sp--, sp[0].u = (uint32_t)(v))
 
   NEXT;
@@ -584,4 +622,8 @@ op_LINE_2:
   PROF_LINE(pc - 1, get2(pc));
   pc += 2;
   NEXT;
+
+#ifndef TNPROF
+#include "fuse_ops.inc"
+#endif
 }
