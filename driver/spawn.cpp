@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -134,45 +135,64 @@ static bool starts_with(const std::string &s, const std::string &prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-// A message's first line: "FILE", line N: TEXT.  The header may have been
-// wrapped at a blank (a piece of exactly 50 characters was cut without one).
-// Its source and caret lines, "> " lines, follow.
-static std::string gnu_message(const std::vector<std::string> &lines, size_t *i,
-                               const std::string &header, const std::string &shown) {
-    std::string rest = lines[*i].substr(header.size());
-    size_t digits = rest.find_first_not_of("0123456789");
-    std::string line_no = rest.substr(0, digits);
-    std::string text = digits != std::string::npos && starts_with(rest.substr(digits), ": ")
-                           ? rest.substr(digits + 2)
-                           : rest.substr(digits == std::string::npos ? rest.size() : digits);
-    size_t piece = lines[*i].size();
-    size_t j = *i + 1;
+// A message's first line, "FILE", line N: TEXT, which the compiler wraps
+// when it is longer than 79 characters: at the last blank from index 79
+// down to 50, else after 50 characters.
+struct message_head {
+    std::string line_no, text;
+    size_t next;  // the line after the head: the source line, if any
+};
+
+// Reads the head at lines[i] and joins its pieces.  A piece of exactly 50
+// characters was most likely cut without a blank.
+static message_head read_head(const std::vector<std::string> &lines, size_t i,
+                              const std::string &header) {
+    message_head h;
+    std::string rest = lines[i].substr(header.size());
+    size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    h.line_no = rest.substr(0, digits);
+    h.text = rest.compare(digits, 2, ": ") == 0 ? rest.substr(digits + 2) : rest.substr(digits);
+    size_t piece = lines[i].size();
+    size_t j = i + 1;
     for (; j < lines.size() && !lines[j].empty() && !starts_with(lines[j], "> ") &&
-           !starts_with(lines[j], "\"");
+           !starts_with(lines[j], "***");
          j++) {
-        text += (piece == 50 ? "" : " ") + lines[j];
+        h.text += (piece == 50 ? "" : " ") + lines[j];
         piece = lines[j].size();
     }
-    // The caret line holds a tab where the source line does and a blank
-    // for every other character; columns count from 1 with tab stops every
-    // 8 columns, as GNU tools count them.
-    std::string column;
-    if (j + 1 < lines.size() && starts_with(lines[j], "> ") && starts_with(lines[j + 1], "> ")) {
-        const std::string &carets = lines[j + 1];
-        size_t caret = carets.find('^');
-        if (caret != std::string::npos && carets.find_first_not_of(" \t", 2) == caret) {
-            size_t col = 0;
-            for (size_t k = 2; k < caret; k++) col = carets[k] == '\t' ? (col / 8 + 1) * 8 : col + 1;
-            column = ":" + std::to_string(col + 1);
+    h.next = j;
+    return h;
+}
+
+// The head wrapped again as the compiler wraps it.
+static std::string wrap(std::string text) {
+    std::string out;
+    while (text.size() > 79) {
+        size_t i = 79;
+        while (i >= 50 && text[i] != ' ') i--;
+        if (i >= 50) {
+            out += text.substr(0, i) + "\n";
+            text = text.substr(i + 1);
+        } else {
+            out += text.substr(0, 50) + "\n";
+            text = text.substr(50);
         }
     }
-    std::string kind = "error";
-    if (starts_with(text, "warning -- ")) {
-        kind = "warning";
-        text = text.substr(11);
-    }
-    *i = j;
-    return shown + ":" + line_no + column + ": " + kind + ": " + text;
+    return out + text + "\n";
+}
+
+// The column of the caret line at lines[j + 1], if there is one: it holds a
+// tab where the source line does and a blank for every other character;
+// columns count from 1 with tab stops every 8 columns, as GNU tools count.
+static std::string caret_column(const std::vector<std::string> &lines, size_t j) {
+    if (j + 1 >= lines.size() || !starts_with(lines[j], "> ") || !starts_with(lines[j + 1], "> "))
+        return "";
+    const std::string &carets = lines[j + 1];
+    size_t caret = carets.find('^');
+    if (caret == std::string::npos || carets.find_first_not_of(" \t", 2) != caret) return "";
+    size_t col = 0;
+    for (size_t k = 2; k < caret; k++) col = carets[k] == '\t' ? (col / 8 + 1) * 8 : col + 1;
+    return ":" + std::to_string(col + 1);
 }
 
 std::string rewrite_diagnostics(const std::string &text, const std::string &compiled,
@@ -183,11 +203,18 @@ std::string rewrite_diagnostics(const std::string &text, const std::string &comp
     for (size_t i = 0; i < lines.size();) {
         if (!starts_with(lines[i], header)) {
             out += lines[i++] + "\n";
-        } else if (gnu) {
-            out += gnu_message(lines, &i, header, shown) + "\n";
-        } else {
-            out += "\"" + shown + "\", line " + lines[i++].substr(header.size()) + "\n";
+            continue;
         }
+        message_head h = read_head(lines, i, header);
+        if (!gnu) {
+            out += wrap("\"" + shown + "\", line " + h.line_no + ": " + h.text);
+        } else if (starts_with(h.text, "warning -- ")) {
+            out += shown + ":" + h.line_no + caret_column(lines, h.next) + ": warning: " +
+                   h.text.substr(11) + "\n";
+        } else {
+            out += shown + ":" + h.line_no + caret_column(lines, h.next) + ": error: " + h.text + "\n";
+        }
+        i = h.next;
     }
     return out;
 }

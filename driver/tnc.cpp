@@ -63,80 +63,100 @@ static bool ends_in_m(const std::string &f) {
     return f.size() > 2 && f[f.size() - 2] == '.' && (f.back() == 'm' || f.back() == 'M');
 }
 
-// An option's argument: the rest of the word after "=", else the next word.
-static std::string argument(int argc, char **argv, int *i, const std::string &opt) {
+[[noreturn]] static void show_help(const std::string &) {
+    std::fputs(usage_text, stdout);
+    std::exit(0);
+}
+
+[[noreturn]] static void show_version(const std::string &) {
+    std::printf("Tarnwick Oberon-2 driver version %s\n", version);
+    std::exit(0);
+}
+
+static void set_stack(const std::string &bytes) {
+    if (bytes.empty() || bytes.find_first_not_of("0123456789") != std::string::npos)
+        usage_error("-k needs a number of bytes, not '" + bytes + "'");
+    settings.stack_bytes = bytes;
+}
+
+// The options: a name, whether it takes an argument (as the next word, or
+// after "=" in the same word for the long ones, or joined for -I), and what
+// it does.
+struct option_row {
+    const char *name;
+    bool takes_argument;
+    void (*apply)(const std::string &arg);
+};
+
+static const option_row options[] = {
+    {"-O-", false, [](const std::string &) { settings.compiler_flags.push_back("-O-"); }},
+    {"-b", false, [](const std::string &) { settings.compiler_flags.push_back("-b"); }},
+    {"-w", false, [](const std::string &) { settings.compiler_flags.push_back("-w"); }},
+    {"-O", false, [](const std::string &) {}},  // the compiler's default, beside -O-
+    {"-v", false, [](const std::string &) { settings.verbose = true; }},
+    {"--standalone", false, [](const std::string &) { settings.standalone = true; }},
+    {"--diagnostics=gnu", false, [](const std::string &) { settings.gnu_diagnostics = true; }},
+    {"--diagnostics=plain", false, [](const std::string &) { settings.gnu_diagnostics = false; }},
+    {"--help", false, show_help},
+    {"--version", false, show_version},
+    {"-I", true, [](const std::string &d) { settings.include_dirs.push_back(d); }},
+    {"-o", true, [](const std::string &f) { settings.output = f; }},
+    {"-k", true, set_stack},
+    {"--build-dir", true, [](const std::string &d) { settings.build_dir = d; }},
+    {"--runtime", true,
+     [](const std::string &f) { settings.runtime = fs::absolute(f).lexically_normal().string(); }},
+    {"--custom-table", true, [](const std::string &f) { settings.custom_table = f; }},
+};
+
+// Applies the option at argv[*i], taking its argument; false when the word
+// is no option of the table.
+static bool apply_option(int argc, char **argv, int *i) {
     std::string w = argv[*i];
-    if (w.size() > opt.size() && w[opt.size()] == '=') return w.substr(opt.size() + 1);
-    if (*i + 1 >= argc) usage_error("option " + opt + " needs an argument");
-    return argv[++*i];
+    for (const option_row &o : options) {
+        std::string name = o.name;
+        if (w == name && !o.takes_argument) {
+            o.apply("");
+            return true;
+        }
+        if (!o.takes_argument || w.compare(0, name.size(), name) != 0) continue;
+        if (w == name) {
+            if (*i + 1 >= argc) usage_error("option " + name + " needs an argument");
+            o.apply(argv[++*i]);
+        } else if (w[name.size()] == '=') {
+            o.apply(w.substr(name.size() + 1));
+        } else if (name == "-I") {
+            o.apply(w.substr(2));
+        } else {
+            continue;
+        }
+        return true;
+    }
+    return false;
 }
 
 static void read_command_line(int argc, char **argv) {
     if (argc < 2) usage_error("no command given");
     std::string cmd = argv[1];
-    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        std::fputs(usage_text, stdout);
-        std::exit(0);
-    }
-    if (cmd == "--version") {
-        std::printf("Tarnwick Oberon-2 driver version %s\n", version);
-        std::exit(0);
-    }
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") show_help("");
+    if (cmd == "--version") show_version("");
     if (cmd != "build" && cmd != "run" && cmd != "prof")
         usage_error("unknown command '" + cmd + "'");
     settings.command = cmd;
     for (int i = 2; i < argc; i++) {
         std::string w = argv[i];
-        auto is = [&](const char *opt) {
-            size_t n = std::strlen(opt);
-            return w == opt || (w.compare(0, n, opt) == 0 && w.size() > n && w[n] == '=');
-        };
         if (w == "--") {
             if (cmd == "build") usage_error("tnc build takes no program arguments");
             settings.program_args.assign(argv + i + 1, argv + argc);
             break;
-        } else if (w == "--help") {
-            std::fputs(usage_text, stdout);
-            std::exit(0);
-        } else if (w == "--version") {
-            std::printf("Tarnwick Oberon-2 driver version %s\n", version);
-            std::exit(0);
-        } else if (w == "-O-" || w == "-b" || w == "-w") {
-            settings.compiler_flags.push_back(w);
-        } else if (w == "-O") {
-            // The compiler's default; accepted for symmetry with -O-.
-        } else if (w == "-v") {
-            settings.verbose = true;
-        } else if (w == "--standalone") {
-            settings.standalone = true;
-        } else if (w == "--diagnostics=gnu") {
-            settings.gnu_diagnostics = true;
-        } else if (w == "--diagnostics=plain") {
-            settings.gnu_diagnostics = false;
-        } else if (w.compare(0, 2, "-I") == 0) {
-            settings.include_dirs.push_back(w.size() > 2 ? w.substr(2) : argument(argc, argv, &i, "-I"));
-        } else if (w == "-o") {
-            settings.output = argument(argc, argv, &i, "-o");
-        } else if (w == "-k") {
-            settings.stack_bytes = argument(argc, argv, &i, "-k");
-            if (settings.stack_bytes.empty() ||
-                settings.stack_bytes.find_first_not_of("0123456789") != std::string::npos)
-                usage_error("-k needs a number of bytes, not '" + settings.stack_bytes + "'");
-        } else if (is("--build-dir")) {
-            settings.build_dir = argument(argc, argv, &i, "--build-dir");
-        } else if (is("--runtime")) {
-            settings.runtime =
-                fs::absolute(argument(argc, argv, &i, "--runtime")).lexically_normal().string();
-        } else if (is("--custom-table")) {
-            settings.custom_table = argument(argc, argv, &i, "--custom-table");
-        } else if (!w.empty() && w[0] == '-') {
-            usage_error("unknown option '" + w + "'");
-        } else if (settings.main_file.empty()) {
-            if (!ends_in_m(w)) usage_error("the main module's source must end in .m: '" + w + "'");
-            settings.main_file = w;
-        } else {
-            usage_error("unexpected argument '" + w + "' (program arguments go after --)");
         }
+        if (apply_option(argc, argv, &i)) continue;
+        if (!w.empty() && w[0] == '-')
+            usage_error("unknown option '" + w + "'");
+        else if (!settings.main_file.empty())
+            usage_error("unexpected argument '" + w + "' (program arguments go after --)");
+        else if (!ends_in_m(w))
+            usage_error("the main module's source must end in .m: '" + w + "'");
+        settings.main_file = w;
     }
     if (settings.main_file.empty()) usage_error("no main module given");
     if (cmd == "prof") settings.compiler_flags.push_back("-pl");

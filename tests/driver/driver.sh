@@ -168,6 +168,29 @@ st=$?
 same "run without arguments: output" "" "$out"
 same "run without arguments: status" 1 "$st"
 
+# ---- Options passed on: -b to tnc1 (no bound check), -k to tnlink (a
+# smaller stack), -w to tnc1 (no warning).
+o=$tmp/options
+mkdir -p "$o"
+printf 'MODULE Idx;\nIMPORT Out;\nVAR a: ARRAY 2 OF INTEGER; i, x: INTEGER;\nBEGIN i := 2; x := a[i]; Out.String("read"); Out.Ln\nEND Idx.\n' >"$o/Idx.m"
+printf 'MODULE Deep;\nIMPORT Out;\nPROCEDURE D(n: INTEGER): INTEGER;\nBEGIN IF n = 0 THEN RETURN 0 ELSE RETURN D(n - 1) + 1 END\nEND D;\nBEGIN Out.Int(D(5000), 0); Out.Ln\nEND Deep.\n' >"$o/Deep.m"
+printf 'MODULE Unused;\nIMPORT Out;\nEND Unused.\n' >"$o/Unused.m"
+while IFS='|' read -r opts main status want err; do
+  # shellcheck disable=SC2086
+  got=$(cd "$tmp" && "$tnc" run $opts "options/$main" 2>"$tmp/err")
+  st=$?
+  same "options '$opts' $main: status" "$status" "$st"
+  same "options '$opts' $main: output" "$want" "$got"
+  same "options '$opts' $main: stderr" "$err" "$(head -n 1 "$tmp/err")"
+done <<EOF
+|Idx.m|2||Runtime error: array bound error on line 4 in module Idx
+-b|Idx.m|0|read|
+|Deep.m|0|5000|
+-k 4096|Deep.m|2||Runtime error: stack overflow in module Deep
+|Unused.m|0||"options/Unused.m", line 2: warning -- Out is imported but never used
+-w|Unused.m|0||
+EOF
+
 # ---- --standalone: a copy of tnx with the image appended, which runs from
 # another folder (and with tnx out of reach on PATH).
 "$tnc" build --standalone -o "$tmp/echo-alone" "$r/Echo.m" || fail "standalone: build failed"
@@ -237,6 +260,11 @@ same "GNU diagnostics: wrapped at a blank" "Blank.m:4:8: error: type INTEGER is 
 >   x := TRUE
 >        ^^^^
 > This expression has type BOOLEAN" "$(cat "$tmp/gnu")"
+# Plain, the first line is wrapped again for the shorter name: here not at all.
+(cd "$d" && "$tnc" build Blank.m 2>"$tmp/plain")
+same "plain diagnostics: wrapped for the name shown" \
+  "\"Blank.m\", line 4: type INTEGER is needed on the RHS of this assignment
+>   x := TRUE" "$(head -n 2 "$tmp/plain")"
 
 # ---- The command line.
 "$tnc" frob x.m 2>/dev/null
