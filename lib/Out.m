@@ -22,6 +22,13 @@ TYPE
     limb: ARRAY maxLimbs OF INTEGER
   END;
 
+VAR
+  (* The work space of Real and LongReal, kept off the stack so that they
+     also run on small coroutine stacks; nothing switches coroutines while
+     they run. *)
+  big: Big;
+  text: ARRAY maxDigits OF CHAR;
+
 PROCEDURE Open*;
 END Open;
 
@@ -83,7 +90,7 @@ END Add;
    The digits go into d, most significant first; nd counts them and the
    result is the decimal exponent of the first digit. *)
 PROCEDURE Decimal(y: LONGREAL; VAR d: ARRAY OF CHAR; VAR nd: INTEGER): INTEGER;
-  VAR b: Big; m: LONGREAL; e2, k, v, i, j: INTEGER; top: BOOLEAN;
+  VAR m: LONGREAL; e2, k, v, i, j: INTEGER; top: BOOLEAN;
 BEGIN
   m := y; e2 := 0;
   WHILE m >= two53 * two32 DO m := m / two32; INC(e2, 32) END;
@@ -91,22 +98,22 @@ BEGIN
   WHILE m < two52 / two32 DO m := m * two32; DEC(e2, 32) END;
   WHILE m < two52 DO m := m * 2; DEC(e2) END;
   (* m = hi * 2^26 + lo *)
-  b.n := 0;
-  Add(b, ENTIER(m / two26)); Multiply(b, 8192); Multiply(b, 8192);
-  Add(b, ENTIER(m - ENTIER(m / two26) * two26));
+  big.n := 0;
+  Add(big, ENTIER(m / two26)); Multiply(big, 8192); Multiply(big, 8192);
+  Add(big, ENTIER(m - ENTIER(m / two26) * two26));
   IF e2 >= 0 THEN
     k := e2;
-    WHILE k >= 13 DO Multiply(b, 8192); DEC(k, 13) END;
-    WHILE k > 0 DO Multiply(b, 2); DEC(k) END;
+    WHILE k >= 13 DO Multiply(big, 8192); DEC(k, 13) END;
+    WHILE k > 0 DO Multiply(big, 2); DEC(k) END;
     e2 := 0
   ELSE
     k := -e2;
-    WHILE k >= 6 DO Multiply(b, 15625); DEC(k, 6) END;
-    WHILE k > 0 DO Multiply(b, 5); DEC(k) END
+    WHILE k >= 6 DO Multiply(big, 15625); DEC(k, 6) END;
+    WHILE k > 0 DO Multiply(big, 5); DEC(k) END
   END;
   nd := 0; top := TRUE;
-  FOR i := b.n - 1 TO 0 BY -1 DO
-    v := b.limb[i]; j := base DIV 10;
+  FOR i := big.n - 1 TO 0 BY -1 DO
+    v := big.limb[i]; j := base DIV 10;
     IF top THEN WHILE j > v DO j := j DIV 10 END; top := FALSE END;
     WHILE j > 0 DO d[nd] := CHR(ORD("0") + v DIV j MOD 10); INC(nd); j := j DIV 10 END
   END;
@@ -118,7 +125,7 @@ END Decimal;
    x's exact value, rounded to nearest (a tie to even).  Infinities and NaN
    are written "Inf", "-Inf" and "NaN". *)
 PROCEDURE Expo(x: LONGREAL; digits, expDigits, n: INTEGER);
-  VAR d: ARRAY maxDigits OF CHAR; nd, ex, i, k, width: INTEGER; neg, up: BOOLEAN;
+  VAR nd, ex, i, k, width: INTEGER; neg, up: BOOLEAN;
 BEGIN
   neg := x < 0;
   IF x # x THEN Blanks(n - 3); String("NaN")
@@ -126,29 +133,29 @@ BEGIN
     IF neg THEN Blanks(n - 4); String("-Inf") ELSE Blanks(n - 3); String("Inf") END
   ELSE
     IF x = 0 THEN
-      FOR i := 0 TO digits - 1 DO d[i] := "0" END;
+      FOR i := 0 TO digits - 1 DO text[i] := "0" END;
       ex := 0
     ELSE
-      ex := Decimal(ABS(x), d, nd);
+      ex := Decimal(ABS(x), text, nd);
       (* rounding: up when the rest is above one half, or exactly one half
          after an odd digit *)
-      up := (nd > digits) & (d[digits] > "5");
-      IF (nd > digits) & (d[digits] = "5") THEN
-        up := ODD(ORD(d[digits - 1]));
-        FOR i := digits + 1 TO nd - 1 DO IF d[i] # "0" THEN up := TRUE END END
+      up := (nd > digits) & (text[digits] > "5");
+      IF (nd > digits) & (text[digits] = "5") THEN
+        up := ODD(ORD(text[digits - 1]));
+        FOR i := digits + 1 TO nd - 1 DO IF text[i] # "0" THEN up := TRUE END END
       END;
       IF up THEN
         i := digits - 1;
-        WHILE (i >= 0) & (d[i] = "9") DO d[i] := "0"; DEC(i) END;
-        IF i >= 0 THEN d[i] := CHR(ORD(d[i]) + 1) ELSE d[0] := "1"; INC(ex) END
+        WHILE (i >= 0) & (text[i] = "9") DO text[i] := "0"; DEC(i) END;
+        IF i >= 0 THEN text[i] := CHR(ORD(text[i]) + 1) ELSE text[0] := "1"; INC(ex) END
       END
     END;
     width := digits + 3 + expDigits;
     IF neg THEN INC(width) END;
     Blanks(n - width);
     IF neg THEN Char("-") END;
-    Char(d[0]); Char(".");
-    FOR i := 1 TO digits - 1 DO Char(d[i]) END;
+    Char(text[0]); Char(".");
+    FOR i := 1 TO digits - 1 DO Char(text[i]) END;
     Char("E");
     IF ex < 0 THEN Char("-"); ex := -ex ELSE Char("+") END;
     k := 1;

@@ -1,6 +1,7 @@
 MODULE coroutines;
 (* Coroutines: two bodies take turns until one hands control back to the
-   main program, which goes on after its Transfer. *)
+   main program, which goes on after its Transfer.  Their stacks are small:
+   the library's output procedures, Out.LongReal included, fit in them. *)
 IMPORT Coroutines, Out;
 
 VAR main, a, b: Coroutines.Coroutine; n: INTEGER;
@@ -9,7 +10,7 @@ PROCEDURE A;
 BEGIN
   LOOP
     Out.Char("a"); INC(n);
-    IF n = 6 THEN Coroutines.Transfer(a, main) END;
+    IF n = 6 THEN Out.LongReal(n, 22); Coroutines.Transfer(a, main) END;
     Coroutines.Transfer(a, b)
   END
 END A;
@@ -22,8 +23,8 @@ BEGIN
 END B;
 
 BEGIN
-  Coroutines.Init(A, 4096, a); Coroutines.Init(B, 4096, b);
+  Coroutines.Init(A, 1024, a); Coroutines.Init(B, 1024, b);
   Coroutines.Transfer(main, a);
   Out.String(" back"); Out.Int(n, 2); Out.Ln
 END coroutines.
-(* expect: a0a1a2a3a4a back 6 *)
+(* expect: a0a1a2a3a4a 6.00000000000000E+000 back 6 *)
