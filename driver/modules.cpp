@@ -127,8 +127,12 @@ static std::string join_path(const std::string &dir, const std::string &file) {
     return dir.back() == '/' ? dir + file : dir + "/" + file;
 }
 
-// A module from its source: reads the header and checks the name.
+// A module from its source: reads the header and checks the name.  The
+// linker would refuse a second module of a library module's name; that is
+// said before anything is compiled.
 static module_info source_module(const std::string &name, const std::string &shown) {
+    if (fs::is_regular_file(tools.lib_dir + "/" + name + ".i"))
+        fail(shown + " has the name of the library module " + name);
     module_info m;
     m.name = name;
     m.shown = shown;
@@ -149,12 +153,7 @@ static module_info locate(const std::string &name, const std::string &importer) 
     std::vector<std::string> dirs = source_dirs();
     for (const std::string &d : dirs) {
         std::string path = join_path(d, name + ".m");
-        if (!fs::is_regular_file(path)) continue;
-        // The linker would refuse a second module of a library module's
-        // name; say so before compiling anything.
-        if (fs::is_regular_file(tools.lib_dir + "/" + name + ".i"))
-            fail(path + " has the name of the library module " + name);
-        return source_module(name, path);
+        if (fs::is_regular_file(path)) return source_module(name, path);
     }
     if (fs::is_regular_file(tools.lib_dir + "/" + name + ".i")) {
         module_info m;

@@ -134,6 +134,7 @@ M.m|tnc: module Nowhere imported by M not found (searched $e, the library $build
 Wrong.m|tnc: $e/Wrong.m holds module Right, not Wrong (a module's file is named after it)
 Uses.m|tnc: $e/Wrong.m holds module Right, not Wrong (a module's file is named after it)
 Mine.m|tnc: $e/Out.m has the name of the library module Out
+Out.m|tnc: $e/Out.m has the name of the library module Out
 EOF
 [ -e "$tmp/none" ] && fail "errors: an output was written"
 cp "$p/A.m" "$tmp/A.keep"
