@@ -109,6 +109,14 @@ B
 C
 Main" -b
 rebuild "the same option again" "" -b
+cp "$p/sub/B.m" "$tmp/B.keep"
+sed -i 's/RETURN n/RETURN n +/' "$p/sub/B.m"
+"$tnc" build -b -I prog/sub prog/Main.m -o main 2>"$tmp/err"
+same "B broken: status" 1 "$?"
+grep -q '^"prog/sub/B.m", line 5: ' "$tmp/err" || fail "B broken: $(cat "$tmp/err")"
+cp "$tmp/B.keep" "$p/sub/B.m"
+rebuild "B mended, its interface as before" "B" -b
+same "B mended: output" "41 3" "$(./main)"
 rm "$p/.tnc/C.i"
 rebuild "C's symbol file deleted: written again, the same" "C" -b
 
