@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+
+#include <unistd.h>
 
 #include "settings.h"
 
@@ -33,11 +36,23 @@ std::deque<std::string> file_names; // names given by line directives
 const std::string *current_file = &source_name;
 bool first_message = true;          // no message printed yet
 
+// Echoed lines (and the source comments of the assembly, one per statement)
+// are read back through a block of the file kept here, with pread, so the
+// lexer's reading position is untouched and most lines cost no system call.
+struct line_block {
+    std::vector<char> data;
+    long base = -1;  // file position of data[0]; -1: nothing read
+    size_t size = 0; // characters held
+};
+line_block echo_block;
+constexpr size_t echo_block_size = 65536;
+
 }  // namespace
 
 void reset_errors() {
     source_name.clear();
     source_in = nullptr;
+    echo_block = {};
     lines.clear();
     line_base = 1;
     file_names.clear();
@@ -115,18 +130,27 @@ void print_wrapped(const std::string &text) {
     std::fputc('\n', stderr);
 }
 
-// The text of the source line starting at `start`, read back from the file
-// without disturbing the lexer's reading position.
+// The text of the source line starting at `start`, read back from the file.
 static std::string source_line(int start) {
     std::string text;
     if (!source_in) return text;
-    long saved = std::ftell(source_in);
-    if (saved >= 0 && std::fseek(source_in, start, SEEK_SET) == 0) {
-        int c;
-        while ((c = std::getc(source_in)) != EOF && c != '\n') text += static_cast<char>(c);
+    int fd = fileno(source_in);
+    long pos = start;
+    line_block &b = echo_block;
+    for (;;) {
+        if (b.base < 0 || pos < b.base || pos >= b.base + static_cast<long>(b.size)) {
+            b.data.resize(echo_block_size);
+            ssize_t n = pread(fd, b.data.data(), echo_block_size, pos);
+            if (n <= 0) break;
+            b.base = pos;
+            b.size = static_cast<size_t>(n);
+        }
+        const char *p = b.data.data() + (pos - b.base), *end = b.data.data() + b.size;
+        const char *nl = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        text.append(p, nl ? nl : end);
+        if (nl) break;
+        pos = b.base + static_cast<long>(b.size);
     }
-    std::clearerr(source_in);
-    if (saved >= 0) std::fseek(source_in, saved, SEEK_SET);
     if (!text.empty() && text.back() == '\r') text.pop_back();
     return text;
 }
