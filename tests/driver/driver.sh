@@ -120,6 +120,19 @@ same "B mended: output" "41 3" "$(./main)"
 rm "$p/.tnc/C.i"
 rebuild "C's symbol file deleted: written again, the same" "C" -b
 
+# A module that no longer exports anything leaves no symbol file: its
+# importer must not go on compiling against the old one.
+s=$tmp/stale
+mkdir -p "$s"
+printf 'MODULE S;\nCONST k* = 1;\nEND S.\n' >"$s/S.m"
+printf 'MODULE U;\nIMPORT S, Out;\nBEGIN Out.Int(S.k, 0); Out.Ln\nEND U.\n' >"$s/U.m"
+same "stale interface: before" 1 "$(cd "$tmp" && "$tnc" run stale/U.m 2>&1)"
+printf 'MODULE S;\nEND S.\n' >"$s/S.m"
+(cd "$tmp" && "$tnc" run stale/U.m >/dev/null 2>"$tmp/err")
+same "stale interface: status" 1 "$?"
+grep -q "the interface file 'S.i' cannot be found" "$tmp/err" ||
+  fail "stale interface: $(cat "$tmp/err")"
+
 # ---- Errors: one line on standard error, status 1.
 e=$tmp/errors
 mkdir -p "$e"
