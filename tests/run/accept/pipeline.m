@@ -8,7 +8,7 @@ MODULE pipeline;
 (* expect:    2   3   5   7  11  13  17  19  23  29  31  37  41  43  47 *)
 (* expect: suspended three deep *)
 (* status: 2 *)
-(* stderr: Runtime error: array bound error on line 43 in module pipeline *)
+(* stderr: Runtime error: array bound error on line 52 in module pipeline *)
 (* stderr: In procedure pipeline.Down *)
 (* stderr:    called from pipeline.Down *)
 (* stderr:    called from pipeline.Down *)

@@ -6,7 +6,7 @@ MODULE traceback;
 (* modules: Lists *)
 (* expect: start *)
 (* status: 2 *)
-(* stderr: Runtime error: assertion failed on line 15 in module traceback *)
+(* stderr: Runtime error: assertion failed on line 30 in module traceback *)
 (* stderr: In procedure traceback.ItemDesc.Less *)
 (* stderr:    called from traceback.ItemDesc.Less *)
 (* stderr:    called from traceback.ItemDesc.Less *)
