@@ -15,18 +15,23 @@ using namespace mora;
 // One sequence: the opcode rows of its instructions, first to last.
 struct fusion {
   int length;
-  uint8_t row[5];  // first opcodes of the rows
+  uint8_t row[7];  // first opcodes of the rows
 };
 
 #define SEQ2(a, b) {2, {op::a, op::b}},
 #define SEQ3(a, b, c) {3, {op::a, op::b, op::c}},
 #define SEQ4(a, b, c, d) {4, {op::a, op::b, op::c, op::d}},
 #define SEQ5(a, b, c, d, e) {5, {op::a, op::b, op::c, op::d, op::e}},
-const fusion fusions[] = {MORA_FUSIONS(SEQ2, SEQ3, SEQ4, SEQ5)};
+#define SEQ6(a, b, c, d, e, f) {6, {op::a, op::b, op::c, op::d, op::e, op::f}},
+#define SEQ7(a, b, c, d, e, f, g) \
+  {7, {op::a, op::b, op::c, op::d, op::e, op::f, op::g}},
+const fusion fusions[] = {MORA_FUSIONS(SEQ2, SEQ3, SEQ4, SEQ5, SEQ6, SEQ7)};
 #undef SEQ2
 #undef SEQ3
 #undef SEQ4
 #undef SEQ5
+#undef SEQ6
+#undef SEQ7
 constexpr int nfusions = sizeof fusions / sizeof fusions[0];
 
 // For each opcode: the first opcode of its row (0 for none) and the
@@ -63,7 +68,7 @@ int candidates[256][nfusions + 1];
 
 void fill_candidates() {
   int n[256] = {};
-  for (int len = 5; len >= 2; len--)
+  for (int len = 7; len >= 2; len--)
     for (int k = 0; k < nfusions; k++)
       if (fusions[k].length == len) {
         int r = fusions[k].row[0];
