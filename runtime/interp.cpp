@@ -184,12 +184,18 @@ void run(uint8_t *start) {
 #define FUSED_LABEL3(a, b, c) &&fz_##a##__##b##__##c,
 #define FUSED_LABEL4(a, b, c, d) &&fz_##a##__##b##__##c##__##d,
 #define FUSED_LABEL5(a, b, c, d, e) &&fz_##a##__##b##__##c##__##d##__##e,
-  static void *const fused[] = {
-      MORA_FUSIONS(FUSED_LABEL2, FUSED_LABEL3, FUSED_LABEL4, FUSED_LABEL5)};
+#define FUSED_LABEL6(a, b, c, d, e, f) \
+  &&fz_##a##__##b##__##c##__##d##__##e##__##f,
+#define FUSED_LABEL7(a, b, c, d, e, f, g) \
+  &&fz_##a##__##b##__##c##__##d##__##e##__##f##__##g,
+  static void *const fused[] = {MORA_FUSIONS(FUSED_LABEL2, FUSED_LABEL3,
+      FUSED_LABEL4, FUSED_LABEL5, FUSED_LABEL6, FUSED_LABEL7)};
 #undef FUSED_LABEL2
 #undef FUSED_LABEL3
 #undef FUSED_LABEL4
 #undef FUSED_LABEL5
+#undef FUSED_LABEL6
+#undef FUSED_LABEL7
   static void **map;
   uint32_t mapped = (uint32_t)code_size + 16;
   free(map);
