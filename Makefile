@@ -30,5 +30,18 @@ install: all
 bench: all
 	@scripts/bench $(BUILD)
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in a tree of its own (the runtime 32-bit, as always), any report fatal.
+# Stack-use-after-return stays off: it moves frames to the heap, where the
+# conservative collector no longer sees the objects they point to; leak
+# reports are off, since the compiler keeps its memory for the whole run.
+ASAN_BUILD := build-asan
+ASAN_ENV := ASAN_OPTIONS=detect_stack_use_after_return=0:detect_leaks=0:abort_on_error=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_SANITIZE=address,undefined >/dev/null
+	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
+
 clean:
 	rm -rf $(BUILD)
