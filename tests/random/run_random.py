@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Differential test with generated programs: each program from gen.py is
 # compiled with -O and -O-, each with and without -b, linked with the
-# library and run.  A finding is a compiler failure of any kind (generated
+# library and run, each image with the runtime's load-time fusion of
+# instructions and without it (TNX_NOFUSE=1).  A finding is a compiler failure of any kind (generated
 # programs are correct), a run that does not end with status 0, outputs that
 # differ between the four builds, or a "fold" line whose constant differs
 # from the same expression computed at run time.
@@ -30,10 +31,10 @@ def library(build):
     return [os.path.join(build, "lib", "primlib.s")]
 
 
-def run(cmd, cwd, timeout=30):
+def run(cmd, cwd, timeout=30, env=None):
     try:
         p = subprocess.run(cmd, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                           timeout=timeout)
+                           timeout=timeout, env=env)
         return p.returncode, p.stdout.decode("latin-1"), p.stderr.decode("latin-1")
     except subprocess.TimeoutExpired:
         return None, "", "timed out"
@@ -59,10 +60,13 @@ def check_program(build, text, work):
         st, _, err = run([os.path.join(bin_, "tnlink")] + libs + ["-o", "R.x", "R.s"], work)
         if st != 0:
             return ["tnlink %s: status %s\n%s" % (tag, st, err[:2000])]
-        st, out, err = run([os.path.join(bin_, "tnx"), "R.x"], work)
-        if st != 0:
-            return ["tnx %s: status %s\n%s%s" % (tag, st, out[-500:], err[:2000])]
-        outputs.append((tag, out))
+        for fuse in ["", "1"]:
+            env = dict(os.environ, TNX_NOFUSE=fuse) if fuse else None
+            name = tag + (" TNX_NOFUSE=1" if fuse else "")
+            st, out, err = run([os.path.join(bin_, "tnx"), "R.x"], work, env=env)
+            if st != 0:
+                return ["tnx %s: status %s\n%s%s" % (name, st, out[-500:], err[:2000])]
+            outputs.append((name, out))
     found = []
     for tag, out in outputs[1:]:
         if out != outputs[0][1]:
