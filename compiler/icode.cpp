@@ -215,49 +215,75 @@ static std::string oper_text(oper op) {
 }
 
 // The bytes as pairs of upper-case hexadecimal digits, high digit first.
-static std::string hex_text(const std::string &bytes) {
+static void append_hex(std::string &t, const std::string &bytes) {
     static const char digits[] = "0123456789ABCDEF";
-    std::string t;
-    t.reserve(2 * bytes.size());
     for (unsigned char c : bytes) {
         t += digits[c >> 4];
         t += digits[c & 15];
     }
-    return t;
 }
 
-// The text of one operand letter of the instruction table.
-static std::string operand_text(const inst &i, char letter) {
+// A decimal integer, written without a temporary string: most operands are.
+static void append_int(std::string &t, int32_t v) {
+    char buf[12];
+    char *end = buf + sizeof buf, *p = end;
+    uint32_t u = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0) *--p = '-';
+    t.append(p, end);
+}
+
+// Appends the text of one operand letter of the instruction table.
+static void append_operand(std::string &t, const inst &i, char letter) {
     switch (letter) {
-    case 'n': return i32_text(i.n);
-    case 'm': return i32_text(i.m);
-    case 'x': return i.x;
-    case '+': return offset_text(i.n);
-    case 'k': return kind_letter(i.kind);
-    case 'o': return oper_text(i.op);
-    case 's': return size_letter(i.size);
-    case 'b': return i.sense ? "T" : "F";
-    case 'L': return i32_text(label_rep(i.lab));
-    case 'f': return single_to_hex(i.r);
-    case 'l': return double_to_hex(i.r).first;
-    case 'h': return double_to_hex(i.r).second;
-    case 't': return hex_text(i.text);
-    case 'c': return i32_text(static_cast<int32_t>(i.table.size()));
-    case 'r': return i.text;
+    case 'n': append_int(t, i.n); break;
+    case 'm': append_int(t, i.m); break;
+    case 'x': t += i.x; break;
+    case '+':
+        if (i.n > 0) t += '+';
+        if (i.n != 0) append_int(t, i.n);
+        break;
+    case 'k': t += kind_letter(i.kind); break;
+    case 'o': t += oper_text(i.op); break;
+    case 's':
+        switch (i.size) {
+        case 1: t += 'C'; break;
+        case 2: t += 'S'; break;
+        case 4: t += 'W'; break;
+        case 8: t += 'D'; break;
+        default: t += size_letter(i.size); break;
+        }
+        break;
+    case 'b': t += i.sense ? 'T' : 'F'; break;
+    case 'L': append_int(t, label_rep(i.lab)); break;
+    case 'f': t += single_to_hex(i.r); break;
+    case 'l': t += double_to_hex(i.r).first; break;
+    case 'h': t += double_to_hex(i.r).second; break;
+    case 't': append_hex(t, i.text); break;
+    case 'c': append_int(t, static_cast<int32_t>(i.table.size())); break;
+    case 'r': t += i.text; break;
     default: internal_error(sprintf("operand letter $", {letter}));
     }
 }
 
-std::string print_inst(const inst &i) {
+// Appends the printed form of an instruction to t.
+static void append_inst(std::string &t, const inst &i) {
     const opcode_row &row = opcode_table[static_cast<int>(i.code)];
-    std::string t;
     const char *letter = row.operands;
     for (const char *p = row.form; *p; p++) {
         if (*p != '$')
             t += *p;
         else if (*letter)
-            t += operand_text(i, *letter++);
+            append_operand(t, i, *letter++);
     }
+}
+
+std::string print_inst(const inst &i) {
+    std::string t;
+    append_inst(t, i);
     return t;
 }
 
@@ -308,9 +334,14 @@ bool stack_effect(const inst &i, int &pops, int &pushes) {
 
 // ---- output ----
 
+// Lines are built in one buffer that keeps its room from line to line, and
+// written with the unlocked stdio calls: the output stage makes a call or
+// two per line and allocates nothing.
+static std::string line_buf;
+
 static void put_line(const std::string &text) {
-    std::fwrite(text.data(), 1, text.size(), asm_out);
-    std::fputc('\n', asm_out);
+    fwrite_unlocked(text.data(), 1, text.size(), asm_out);
+    putc_unlocked('\n', asm_out);
 }
 
 // The linker reads lines of at most 1022 characters and reads the rest of a
@@ -321,7 +352,9 @@ constexpr size_t comment_room = 1000;
 void write_comment(const std::string &text) {
     size_t p = 0;
     do {
-        put_line("! " + text.substr(p, comment_room));
+        line_buf.assign("! ");
+        line_buf.append(text, p, comment_room);
+        put_line(line_buf);
         p += comment_room;
     } while (p < text.size());
 }
@@ -329,18 +362,30 @@ void write_comment(const std::string &text) {
 void write_inst(const inst &i) {
     switch (i.code) {
     case opcode::JCASE:
-        put_line(print_inst(i));
-        for (int l : i.table) put_line("CASEL " + i32_text(label_rep(l)));
+        line_buf.clear();
+        append_inst(line_buf, i);
+        put_line(line_buf);
+        for (int l : i.table) {
+            line_buf.assign("CASEL ");
+            append_int(line_buf, label_rep(l));
+            put_line(line_buf);
+        }
         break;
     case opcode::LINE:
         if (settings.source_comments) write_comment(line_text(i.n));
-        if (settings.line_directives) put_line(print_inst(i));
+        if (settings.line_directives) {
+            line_buf.clear();
+            append_inst(line_buf, i);
+            put_line(line_buf);
+        }
         break;
     case opcode::COMMENT:
         if (settings.source_comments) write_comment(i.text);
         break;
     default:
-        put_line(print_inst(i));
+        line_buf.clear();
+        append_inst(line_buf, i);
+        put_line(line_buf);
         break;
     }
 }

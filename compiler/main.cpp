@@ -184,6 +184,9 @@ int compile_on_large_stack(const std::string &file) {
 
 int main(int argc, char **argv) {
     const char *prog = argc > 0 ? argv[0] : "(?)";  // the first word of the command line
+    // The assembly leaves in blocks of 1 MB: a large module is a few writes.
+    static char out_buffer[size_t(1) << 20];
+    std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
     command_line cl = read_options(prog, argc, argv);
     int status = cl.status;
     if (status < 0) {
