@@ -88,7 +88,7 @@ class gen:
         if k == 6:
             return "ABS(%s)" % self.int_expr(d - 1)
         if k == 7:
-            s = self.pick(self.vars_of("SHORTINT") or ["s0"])
+            s = self.pick(self.vars_of("SHORTINT") + ["sa[%s]" % self.index(6), "q.s"])
             return "LONG(%s)" % s if self.chance(0.5) else "(%s + %s)" % (s, self.int_expr(d - 1))
         if k == 8:
             return "ORD(%s)" % self.char_expr(d - 1)
@@ -112,7 +112,7 @@ class gen:
 
     def char_expr(self, d):
         if d <= 0 or self.chance(0.5):
-            return self.pick(EDGE_CHARS + self.vars_of("CHAR"))
+            return self.pick(EDGE_CHARS + self.vars_of("CHAR") + ["ca[%s]" % self.index(6), "p.c"])
         return "CHR(Int(%s) MOD 256)" % self.int_expr(d - 1)
 
     def real_expr(self, t, d=3):
@@ -123,7 +123,8 @@ class gen:
                 return lit.replace("E", "D") if t == "LONGREAL" and self.chance(0.5) else lit
             if k == 1:
                 return self.int_atom()
-            vs = self.vars_of(t) + (self.vars_of("REAL") if t == "LONGREAL" else [])
+            vs = self.vars_of(t) + (self.vars_of("REAL") + ["da[%s]" % self.index(3), "g.d"]
+                                    if t == "LONGREAL" else [])
             return self.pick(vs or ["r0"])
         k = self.r.randrange(6)
         if k <= 2:
@@ -214,11 +215,23 @@ class gen:
             return "(%s / %s)" % (self.const_real(d - 1, long), self.pick([long_lit(l) if long else l for l in ["3.0", "(-7.0)", "0.1", "1.0E20"]]))
         return "(-%s)" % self.const_real(d - 1, long)
 
+    def const_bool(self, d):
+        if d <= 0 or self.chance(0.2):
+            return "(%s %s %s)" % (self.const_int(2), self.pick(["=", "#", "<", "<=", ">", ">="]),
+                                   self.const_int(2))
+        k = self.r.randrange(3)
+        if k == 0:
+            return "(%s %s %s)" % (self.const_bool(d - 1), self.pick(["&", "OR"]), self.const_bool(d - 1))
+        if k == 1:
+            return "~%s" % self.const_bool(d - 1)
+        return "ODD(%s)" % self.const_int(2)
+
     def fold(self, kind):
         # The same expression as a constant and over variables holding its
         # literals (fv0, fv1...: assigned at run time, so nothing folds).
         n = len(self.folds)
-        text = self.const_int(3) if kind == "INTEGER" else self.const_real(3, kind == "LONGREAL")
+        text = {"INTEGER": lambda: self.const_int(3), "BOOLEAN": lambda: self.const_bool(2)}.get(
+            kind, lambda: self.const_real(3, kind == "LONGREAL"))()
         self.folds.append((n, kind, text))
 
     # ---- statements ----
@@ -230,18 +243,18 @@ class gen:
                                                            "m[%s, %s]" % (self.index(3), self.index(5))])
             self.line("%s := %s;" % (v, self.int_expr()))
         elif k == 3:
-            v = self.pick(self.vars_of("SHORTINT", True) or ["s0"])
+            v = self.pick(self.vars_of("SHORTINT", True) + ["sa[%s]" % self.index(6), "g.s", "q.s"])
             # Int: SHORT takes INTEGER, and an expression over SHORTINTs and
             # constants is a SHORTINT.
             self.line("%s := SHORT(Int(%s) MOD 65536 - 32768);" % (v, self.int_expr()))
         elif k == 4:
-            v = self.pick(self.vars_of("CHAR", True) + ["g.c"])
+            v = self.pick(self.vars_of("CHAR", True) + ["g.c", "ca[%s]" % self.index(6), "p.c"])
             self.line("%s := %s;" % (v, self.char_expr(2)))
         elif k == 5:
             v = self.pick(self.vars_of("REAL", True) + ["g.y"])
             self.line("%s := %s;" % (v, self.real_expr("REAL")))
         elif k == 6:
-            v = self.pick(self.vars_of("LONGREAL", True) or ["d0"])
+            v = self.pick(self.vars_of("LONGREAL", True) + ["da[%s]" % self.index(3), "p.d", "g.d"])
             self.line("%s := %s;" % (v, self.real_expr("LONGREAL")))
         elif k == 7:
             v = self.pick(self.vars_of("SET", True) or ["t0"])
@@ -422,7 +435,8 @@ class gen:
         self.out.append("IMPORT Out;")
         nfold = self.r.randrange(1, 5)
         for _ in range(nfold):
-            self.fold(self.pick(["INTEGER", "INTEGER", "REAL", "LONGREAL"]))
+            # Set constructors are never constants: no SET folds.
+            self.fold(self.pick(["INTEGER", "INTEGER", "REAL", "LONGREAL", "BOOLEAN"]))
         consts = []
         for n, kind, text in self.folds:
             consts.append("  f%d = %s;" % (n, text))
@@ -430,7 +444,7 @@ class gen:
             self.out.append("CONST")
             self.out.extend(consts)
         self.out.append("TYPE")
-        self.out.append("  R = RECORD x: INTEGER; y: REAL; c: CHAR; a: ARRAY 4 OF INTEGER END;")
+        self.out.append("  R = RECORD x: INTEGER; y: REAL; c: CHAR; a: ARRAY 4 OF INTEGER; s: SHORTINT; d: LONGREAL END;")
         self.out.append("  Q = RECORD (R) z: INTEGER END;")
         self.out.append("  PR = POINTER TO R; PQ = POINTER TO Q;")
         globs = [("i%d" % j, "INTEGER") for j in range(4)] + [("s0", "SHORTINT"), ("s1", "SHORTINT"),
@@ -443,6 +457,7 @@ class gen:
         self.out.append("  g: R; h: R; p: PR; q: PQ; lc0, lc1, lc2, lc3, lc4, lc5: INTEGER;")
         self.out.append("  fvi: ARRAY 64 OF INTEGER; fvr: ARRAY 64 OF REAL; fvd: ARRAY 64 OF LONGREAL;")
         self.out.append("  pp: PR; str, str2: ARRAY 8 OF CHAR;")
+        self.out.append("  sa: ARRAY 6 OF SHORTINT; ca: ARRAY 6 OF CHAR; da: ARRAY 3 OF LONGREAL;")
         self.out.append("")
         self.out.append(FIXED)
         self.ind = 0
@@ -462,12 +477,12 @@ class gen:
             # Each literal's variable has the literal's type: REAL literals
             # in a LONGREAL expression stay REAL.
             def array(tok):
-                return "fvd" if "D" in tok else "fvi" if kind == "INTEGER" else "fvr"
+                return "fvd" if "D" in tok else "fvr" if kind in ("REAL", "LONGREAL") else "fvi"
 
             def rep(mo):
                 toks.append(mo.group(0))
                 return "%s[%d]" % (array(mo.group(0)), len(toks) - 1 + n * 16)
-            if kind == "INTEGER":
+            if kind not in ("REAL", "LONGREAL"):
                 pat = r"\(-2147483647-1\)|MAX\(INTEGER\)|MIN\(INTEGER\)|\b[0-9][0-9A-F]*H?\b"
                 # ASH's shift count stays a literal (its second argument).
                 parts = re.split(r"(, -?\d+\))", text)
@@ -500,6 +515,7 @@ def long_lit(lit):
 
 def show(kind, e):
     return {"INTEGER": "Out.Int(%s, 0)", "REAL": "Out.Real(%s, 0)",
+            "BOOLEAN": "Out.Int(Bool(%s), 0)",
             "LONGREAL": "Out.LongReal(%s, 0)"}[kind] % e
 
 
@@ -563,7 +579,11 @@ BEGIN
   Out.Int(q.x, 0); Out.Char(" "); Out.Int(q.z, 0);
   FOR i := 0 TO 3 DO Out.Char(" "); Out.Int(p.a[i], 0); Out.Char(" "); Out.Int(q.a[i], 0) END;
   Out.Ln; Out.String(str); Out.Char(" "); Out.Int(Len(str2), 0); Out.Char(" "); Out.Int(ORD(str2[0]), 0);
-  Out.Char(" "); Out.Int(pp.Get(1), 0); Out.Ln
+  Out.Char(" "); Out.Int(pp.Get(1), 0); Out.Ln;
+  FOR i := 0 TO 5 DO Out.Int(sa[i], 0); Out.Char(" "); Out.Int(ORD(ca[i]), 0); Out.Char(" ") END;
+  Out.Int(g.s, 0); Out.Char(" "); Out.Int(q.s, 0); Out.Char(" "); Out.Int(ORD(p.c), 0); Out.Ln;
+  FOR i := 0 TO 2 DO Out.LongReal(da[i], 0); Out.Char(" ") END;
+  Out.LongReal(p.d, 0); Out.Char(" "); Out.LongReal(g.d, 0); Out.Ln
 END Dump;
 """
 
