@@ -488,17 +488,17 @@ void trace(const inst *old, size_t count, const std::vector<inst> &repl) {
 }  // namespace
 
 void optimise(std::vector<inst> &body) {
-    // The unread input is input[head..]; the instructions before head have
-    // been moved to output or replaced.
-    std::vector<inst> input = std::move(body), output;
-    output.reserve(input.size());
+    // One pass compacts the body in place: body[0..done) is its output so
+    // far and body[head..] the unread input (done <= head, and a
+    // replacement is written at or after head).  Until the first rewrite of
+    // a pass the output is the input itself and nothing moves.
     rewrite rw;
     bool changed = true;
     while (changed) {
         changed = false;
-        size_t head = 0;
-        while (head < input.size()) {
-            window w{input.data() + head, input.size() - head};
+        size_t head = 0, done = 0;
+        while (head < body.size()) {
+            window w{body.data() + head, body.size() - head};
             rw.count = 0;
             rw.repl.clear();
             rw.alias_from = rw.alias_to = 0;
@@ -512,18 +512,17 @@ void optimise(std::vector<inst> &body) {
                 size_t r = rw.repl.size();
                 if (r > rw.count) internal_error("peephole replacement");
                 size_t start = head + rw.count - r;
-                for (size_t k = 0; k < r; k++) input[start + k] = std::move(rw.repl[k]);
+                for (size_t k = 0; k < r; k++) body[start + k] = std::move(rw.repl[k]);
                 head = start;
                 if (rw.alias_from != 0) equate(rw.alias_from, rw.alias_to);
                 continue;
             }
-            output.push_back(std::move(input[head]));
+            if (done != head) body[done] = std::move(body[head]);
+            done++;
             head++;
         }
-        std::swap(input, output);
-        output.clear();
+        body.resize(done);
     }
-    body = std::move(input);
 }
 
 // ---- the stack depth of the generator's code ----
