@@ -40,35 +40,20 @@ int psp;         // entries in use
 char outside_name[] = "(outside any procedure)";
 proc outside;
 
-// Procedures are looked up at every call and (without -g) every return,
-// and a program calls and returns to few places again and again: a
-// direct-mapped cache of code addresses spares most binary searches.
-struct cached_proc {
-  const uint8_t *pc;
-  proc *p;
-};
-const int pcache_size = 4096;
-cached_proc pcache[pcache_size];
-
-__attribute__((noinline)) proc *proc_miss(cached_proc &c, const uint8_t *pc) {
-  proc *p = find_proc(pc, proctab, nprocs);
-  c = cached_proc{pc, p != nullptr ? p : &outside};
-  return c.p;
-}
-
-inline proc *proc_at(const uint8_t *pc) {
-  uintptr_t a = (uintptr_t)pc;
-  cached_proc &c = pcache[(a ^ a >> 12) % pcache_size];
-  if (__builtin_expect(c.pc == pc && c.p != nullptr, 1)) return c.p;
-  return proc_miss(c, pc);
-}
-
 [[noreturn]] void cannot_write(const char *name) {
   fprintf(stderr, "%s: cannot write\n", name);
   exit(1);
 }
 
 }  // namespace
+
+cached_proc pcache[pcache_size];
+
+PROF_EVENT proc *proc_miss(cached_proc &c, const uint8_t *pc) {
+  proc *p = find_proc(pc, proctab, nprocs);
+  c = cached_proc{pc, p != nullptr ? p : &outside};
+  return c.p;
+}
 
 // ---- Options ----
 
@@ -158,17 +143,10 @@ arc *find_arc(proc *caller, proc *callee) {
   return a;
 }
 
-PROF_EVENT void prof_enter(uint8_t *pc, uint32_t ticks) {
-  proc *old = currproc;
-  tot_ticks += ticks;
-  old->self += ticks;
-  currproc = proc_at(pc);
-  if (currproc == old)
-    currproc->rcalls++;
-  else
-    currproc->calls++;
-  if (gflag == 0) return;
+// The events' first steps, for every call and return, are inline in
+// profile.h; the arcs and the profile stack follow here.
 
+PROF_EVENT void graph_enter(proc *old, uint32_t ticks) {
   // The stretch just ended belongs to the arc the caller was entered by.
   if (psp > 1) pstack[psp - 1].a->self += ticks;
   arc *a = find_arc(old, currproc);
@@ -177,13 +155,7 @@ PROF_EVENT void prof_enter(uint8_t *pc, uint32_t ticks) {
   pstack[psp++] = pentry{currproc, a, tot_ticks - (old->self + old->child)};
 }
 
-PROF_EVENT void prof_exit(uint8_t *pc, uint32_t ticks) {
-  tot_ticks += ticks;
-  currproc->self += ticks;
-  if (gflag == 0) {
-    currproc = proc_at(pc);
-    return;
-  }
+PROF_EVENT void graph_exit(uint32_t ticks) {
   // More returns than calls can only come from coroutines whose calls and
   // returns interleave; the stack stays at its bottom rather than below.
   if (--psp <= 0) {

@@ -43,18 +43,65 @@ void read_custom_flags();
 // without procedure table (which nothing could be charged to).
 void prof_start();
 
-// The interpreter's profile events; never called under -q.  They are
-// called from the handlers of calls and returns, where arguments passed in
-// registers spare the pushes around each call on i386.
+// The interpreter's profile events; never called under -q.  Those of
+// every call and return are inline, so that the handlers call out only to
+// look up a new code address or, under -g, to keep arcs and the profile
+// stack; arguments in registers spare the pushes of those calls on i386.
 #if defined(__i386__)
 #define PROF_EVENT __attribute__((regparm(2)))
 #else
 #define PROF_EVENT
 #endif
+
 PROF_EVENT void prof_init(uint8_t *pc);
-PROF_EVENT void prof_enter(uint8_t *pc, uint32_t ticks);
-PROF_EVENT void prof_exit(uint8_t *pc, uint32_t ticks);
 PROF_EVENT void prof_line(const uint8_t *pc, int line);
+PROF_EVENT void graph_enter(proc *old, uint32_t ticks);
+PROF_EVENT void graph_exit(uint32_t ticks);
+
+// A program calls and returns to few places again and again: procedures
+// are found through a direct-mapped cache of code addresses, which spares
+// most binary searches of the procedure table.
+struct cached_proc {
+  const uint8_t *pc;
+  proc *p;
+};
+const int pcache_size = 4096;
+extern cached_proc pcache[pcache_size];
+PROF_EVENT proc *proc_miss(cached_proc &c, const uint8_t *pc);
+
+inline proc *proc_at(const uint8_t *pc) {
+  uintptr_t a = (uintptr_t)pc;
+  cached_proc &c = pcache[(a ^ a >> 12) % pcache_size];
+  if (__builtin_expect(c.pc == pc && c.p != nullptr, 1)) return c.p;
+  return proc_miss(c, pc);
+}
+
+// After a CALL, pc at the callee: the ticks so far are the caller's, and
+// the callee is entered, by itself or from another procedure.
+inline void prof_enter(uint8_t *pc, uint32_t ticks) {
+  proc *old = currproc;
+  tot_ticks += ticks;
+  old->self += ticks;
+  proc *p = proc_at(pc);
+  currproc = p;
+  if (p == old)
+    p->rcalls++;
+  else
+    p->calls++;
+  if (gflag != 0) graph_enter(old, ticks);
+}
+
+// At a RETURN, pc the return address: the ticks so far are the returning
+// procedure's; the charge goes back to the caller, which under -g is the
+// one on the profile stack.
+inline void prof_exit(uint8_t *pc, uint32_t ticks) {
+  tot_ticks += ticks;
+  currproc->self += ticks;
+  if (gflag != 0)
+    graph_exit(ticks);
+  else
+    currproc = proc_at(pc);
+}
 
 // The call arc from caller to callee, made on first use.
 arc *find_arc(proc *caller, proc *callee);
