@@ -179,7 +179,38 @@
   F3(LOCAL_1, LOADD, DMINUS)                                              \
   F3(LOCAL_1, LOADD, DPLUS)                                               \
   F2(LOCAL_1, LOADD)                                                      \
-  F2(LOCAL_1, STORED)
+  F2(LOCAL_1, STORED)                                                     \
+  /* fields of records in arrays, LONGREAL */                            \
+  F7(DGLOBAL_X, LDLW_NL, CONST_N, BOUND_2, CONST_N, TIMES, LDID)          \
+  F7(DGLOBAL_X, LDLW_NL, CONST_N, BOUND_2, CONST_N, TIMES, STID)          \
+  F5(CONST_N, LDID, DMINUS, LOCAL_1, STORED)                              \
+  F4(CONST_N, LDID, LOCAL_1, LOADD)                                       \
+  F3(CONST_N, LDID, DTIMES)                                               \
+  F3(CONST_N, LDID, DPLUS)                                                \
+  F3(CONST_N, LDID, DMINUS)                                               \
+  F6(LOCAL_1, LOADD, LOCAL_1, LOADD, DTIMES, DPLUS)                       \
+  F5(LOCAL_1, LOADD, LOCAL_1, LOADD, DTIMES)                              \
+  F5(DTIMES, DZCHK_2, DDIV, LOCAL_1, STORED)                              \
+  F2(DTIMES, DPLUS)                                                       \
+  F2(DTIMES, DMINUS)                                                      \
+  F4(LDLW_NL, INC, STLW_NL, JUMP_R)                                       \
+  /* wrappers of primitives */                                           \
+  F2(FRAME_N, LIB_P)                                                      \
+  /* integer operations with a constant or a local operand */            \
+  F3(LDLW_NL, CONST_1, TIMES)                                             \
+  F3(DUP_N, STGW_Y, RETURN_N)                                             \
+  F2(FRAME_N, LDGW_Y)                                                     \
+  F3(LDLW_NA, LDLW_NA, JLT_S)                                             \
+  F3(LDLW_NA, LDLW_NA, PLUS)                                              \
+  F3(LDLW_NL, LDLW_NA, MINUS)                                             \
+  F3(LDLW_NA, LDLW_NL, MINUS)                                             \
+  F2(MINUS, JGEQ_S)                                                       \
+  F2(CONST_N, PLUS) F2(CONST_1, PLUS) F2(CONST_2, PLUS) F2(CONST_4, PLUS) \
+  F2(CONST_N, MINUS) F2(CONST_1, MINUS) F2(CONST_2, MINUS)                \
+  F2(CONST_N, TIMES) F2(CONST_1, TIMES) F2(CONST_2, TIMES)                \
+  F2(CONST_4, TIMES)                                                      \
+  F2(CONST_N, DIV) F2(CONST_1, DIV) F2(CONST_2, DIV) F2(CONST_4, DIV)     \
+  F2(CONST_N, MOD) F2(CONST_1, MOD) F2(CONST_2, MOD) F2(CONST_4, MOD)
 
 // Fills map[0 .. size-1], one handler per byte of the code area code:
 // plain[opcode] everywhere, and fused[k] at each start of a sequence k of
