@@ -13,7 +13,7 @@ MODULE In;
    reads a character ahead, so reading standard input through Files as
    well misses the character that In holds. *)
 
-IMPORT Files, Conv;
+IMPORT Streams, Conv;
 
 CONST
   maxNumber = 320;   (* characters of a number's text; a longer one fails *)
@@ -27,8 +27,8 @@ VAR
 (* Whether there is a next character; it is then in look. *)
 PROCEDURE Peek(): BOOLEAN;
 BEGIN
-  IF ~ahead & ~Files.AtEnd(Files.stdin) THEN
-    Files.GetChar(Files.stdin, look); ahead := TRUE
+  IF ~ahead & ~Streams.AtEnd(Streams.stdin) THEN
+    Streams.GetChar(Streams.stdin, look); ahead := TRUE
   END;
   RETURN ahead
 END Peek;

@@ -2,7 +2,7 @@ MODULE Out;
 (* Formatted output on the standard output stream.  Output works without
    Open; each Ln flushes the stream. *)
 
-IMPORT Files;
+IMPORT Streams;
 
 CONST
   realDigits = 6;       (* significant digits of Real: those a REAL keeps *)
@@ -34,14 +34,14 @@ END Open;
 
 PROCEDURE Char*(ch: CHAR);
 BEGIN
-  Files.PutChar(Files.stdout, ch)
+  Streams.PutChar(Streams.stdout, ch)
 END Char;
 
 (* String(str): the characters before the first 0X, or the whole array
    when it holds none. *)
 PROCEDURE String*(str: ARRAY OF CHAR);
 BEGIN
-  Files.PutString(Files.stdout, str)
+  Streams.PutString(Streams.stdout, str)
 END String;
 
 (* Int(i, n): i in decimal, right-aligned with blanks in n places; a number
@@ -49,12 +49,12 @@ END String;
 PROCEDURE Int*(i, n: INTEGER);
 BEGIN
   IF n < 0 THEN n := 0 END;   (* the runtime would align a negative width left *)
-  Files.PutInt(Files.stdout, i, n)
+  Streams.PutInt(Streams.stdout, i, n)
 END Int;
 
 PROCEDURE Ln*;
 BEGIN
-  Files.PutLn(Files.stdout)
+  Streams.PutLn(Streams.stdout)
 END Ln;
 
 PROCEDURE Blanks(n: INTEGER);

@@ -1,6 +1,7 @@
 /* primitives.cpp: the library primitives of modules Builtin (the heap, string
  * comparison and copying, HALT), Files, Conv, Args, Bit, Random, Timer and
- * Coroutines.  Each reads its argument cells at sp (cell 0 is the first
+ * Coroutines, and those of the file system that follow the standard table.
+ * Each reads its argument cells at sp (cell 0 is the first
  * argument), pushes its result on rsp and reports errors with liberror.
  *
  * Strings arrive as an address and a length in characters; no routine reads
@@ -23,7 +24,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <errno.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <time.h>
 
 /* ---- argument cells ---- */
 
@@ -190,6 +194,69 @@ void FilesInit(value *sp) {
   ((value *) sp[0].p)->p = stdin;
   ((value *) sp[1].p)->p = stdout;
   ((value *) sp[2].p)->p = stderr;
+}
+
+/* ---- Files: the file system, after the standard table ----
+   What files with riders need beyond the streams: positioning, length,
+   flushing, temporary files, and the directory.  Results that report
+   success are 0, else the C library's error number. */
+
+static int32_t error_number(int ok) { return ok ? 0 : (errno != 0 ? errno : EIO); }
+
+/* FileTemp(): a new anonymous file, open for update, that goes away when
+   it is closed or the program ends; 0 when none can be made. */
+void FileTemp(value *) { (--rsp)->p = tmpfile(); }
+
+/* FileSeek(f, pos): the next transfer starts at byte pos; 0 or an error. */
+void FileSeek(value *sp) {
+  errno = 0;
+  push_int(error_number(fseek(stream(sp[0]), sp[1].i, SEEK_SET) == 0));
+}
+
+/* FileLength(f): the bytes in the file, written buffers included; -1 when
+   f is not a regular file (a directory, a terminal, a pipe). */
+void FileLength(value *sp) {
+  FILE *f = stream(sp[0]);
+  struct stat st;
+  fflush(f);
+  if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    push_int(-1);
+    return;
+  }
+  push_int(st.st_size > INT32_MAX ? INT32_MAX : (int32_t) st.st_size);
+}
+
+/* FileFlush(f): writes the stream's buffers to the file. */
+void FileFlush(value *sp) { fflush(stream(sp[0])); }
+
+/* FileRemove(name) and FileRename(old, new): 0 or an error number. */
+void FileRemove(value *sp) {
+  errno = 0;
+  push_int(error_number(remove(bounded_string(chars(sp), length(sp))) == 0));
+}
+
+void FileRename(value *sp) {
+  const char *from = bounded_string(chars(sp), length(sp));
+  const char *to = bounded_string(chars(sp + 2), length(sp + 2));
+  errno = 0;
+  push_int(error_number(rename(from, to) == 0));
+}
+
+/* FileDate(f, &t, &d): the local time of the file's last change, packed
+   as t = hour * 4096 + minute * 64 + second and d = (year - 1900) * 512 +
+   month * 32 + day; both 0 when it cannot be found. */
+void FileDate(value *sp) {
+  FILE *f = stream(sp[0]);
+  struct stat st;
+  struct tm tm;
+  int32_t t = 0, d = 0;
+  fflush(f);
+  if (fstat(fileno(f), &st) == 0 && localtime_r(&st.st_mtime, &tm) != NULL) {
+    t = tm.tm_hour * 4096 + tm.tm_min * 64 + tm.tm_sec;
+    d = tm.tm_year * 512 + (tm.tm_mon + 1) * 32 + tm.tm_mday;
+  }
+  ((value *) sp[1].p)->i = t;
+  ((value *) sp[2].p)->i = d;
 }
 
 /* ---- Conv ---- */

@@ -36,6 +36,14 @@ void WriteChar(value *sp);
 void WriteString(value *sp);
 void WriteLn(value *sp);
 void FilesInit(value *sp);
+/* after the standard table: the file system */
+void FileTemp(value *sp);
+void FileSeek(value *sp);
+void FileLength(value *sp);
+void FileFlush(value *sp);
+void FileRemove(value *sp);
+void FileRename(value *sp);
+void FileDate(value *sp);
 
 /* Conv */
 void IntVal(value *sp);

@@ -1,6 +1,8 @@
 /* stdprims.cpp: the standard primitive table of tnx.  A LIB operand is an
  * index into it, so the order is fixed: the library's assembly files list
  * the primitives in this order and the linker numbers them accordingly.
+ * The primitives from number 47 on came later; being at the end, they
+ * leave the numbers of the others, and images linked before, unchanged.
  * Custom runtimes link libtnx.a with a table of their own instead. */
 
 #include "primitives.h"
@@ -24,4 +26,7 @@ struct primitive primtab[] = {
     /* 38 MathL */ PRIM(MathLSqrt), PRIM(MathLSin), PRIM(MathLCos),
     PRIM(MathLTan), PRIM(MathLAtan2), PRIM(MathLExp), PRIM(MathLLn),
     /* 45 Dos */ PRIM(BreakOff), PRIM(GetCh),
+    /* 47 Files, after the standard 47: the file system */
+    PRIM(FileTemp), PRIM(FileSeek), PRIM(FileLength), PRIM(FileFlush),
+    PRIM(FileRemove), PRIM(FileRename), PRIM(FileDate),
     {NULL, NULL}};

@@ -1,6 +1,7 @@
 // The standard primitive table against the list that the library of
 // primitive wrappers is made from (lib/stdprims.txt): the same names in the
-// same order, 47 of them, each with its routine, and the closing {NULL, NULL}.
+// same order, each with its routine, and the closing {NULL, NULL}: the
+// standard 47 and the 7 of the file system that follow them.
 
 #include "prim_support.h"
 
@@ -19,14 +20,14 @@ TEST(StandardTable, NamesInLibraryOrder) {
     if (line[0] != '#' && words >> module >> name && module != "Debug")
       names.push_back(name);
   }
-  ASSERT_EQ(names.size(), 47u);
+  ASSERT_EQ(names.size(), 54u);
   for (size_t k = 0; k < names.size(); k++) {
     ASSERT_NE(primtab[k].p_name, nullptr) << k;
     EXPECT_EQ(primtab[k].p_name, names[k]) << k;
     EXPECT_NE(primtab[k].p_prim, nullptr) << k;
   }
-  EXPECT_EQ(primtab[47].p_name, nullptr);
-  EXPECT_EQ(primtab[47].p_prim, nullptr);
+  EXPECT_EQ(primtab[54].p_name, nullptr);
+  EXPECT_EQ(primtab[54].p_prim, nullptr);
 }
 
 }  // namespace
