@@ -60,27 +60,32 @@ namespace engine_detail {
 constexpr int error_symbol = 1;  // the error token's symbol number
 constexpr int no_token = -2;     // no lookahead has been read
 
-// The engine's stacks, growing by doubling from 100 entries.
+// The engine's stacks, growing by doubling from 100 entries.  The vectors
+// are kept at their full length and `n` counts the entries in use, so a
+// push or a pop is a store and a count, with no resizing on the way.
 template <typename V>
 struct parse_stack {
     std::vector<int> states;
     std::vector<V> values;
     std::vector<location> locs;
-    parse_stack() {
-        states.reserve(100);
-        values.reserve(100);
-        locs.reserve(100);
+    size_t n = 0;
+    parse_stack() { grow(100); }
+    void grow(size_t size) {
+        states.resize(size);
+        values.resize(size);
+        locs.resize(size);
     }
     void push(int s, const V &v, location l) {
-        states.push_back(s);
-        values.push_back(v);
-        locs.push_back(l);
+        if (n == states.size()) grow(2 * n);
+        states[n] = s;
+        values[n] = v;
+        locs[n] = l;
+        n++;
     }
-    void pop(int n) {
-        states.resize(states.size() - n);
-        values.resize(values.size() - n);
-        locs.resize(locs.size() - n);
-    }
+    void pop(size_t k) { n -= k; }
+    size_t size() const { return n; }
+    int top_state() const { return states[n - 1]; }
+    V &top_value() { return values[n - 1]; }
 };
 
 // Shifts and reductions follow Bison's table encoding; recovery is yacc's:
@@ -103,7 +108,7 @@ struct engine {
     int start_symbol() const { return t.rhs[t.prhs[1]]; }
 
     void trace(const char *fmt, args list = {}) {
-        if (yytrace) trace_event(t, stack.states.back(), tok, tn::sprintf(fmt, list));
+        if (yytrace) trace_event(t, stack.top_state(), tok, tn::sprintf(fmt, list));
     }
 
     int symbol_of(int token) const {
@@ -139,7 +144,7 @@ struct engine {
     bool reduce(int n) {
         if (yytrace) trace("reduce $ ($)", {n - 1, rule_text(t, n)});
         int len = t.r2[n];
-        size_t top = stack.states.size() - 1;
+        size_t top = stack.size() - 1;
         V val{};
         if (len > 0) val = stack.values[top + 1 - len];
         location loc;
@@ -149,12 +154,12 @@ struct engine {
             loc = {stack.locs[top].end, stack.locs[top].end};
         if (!g.act(n, &stack.values[top], &stack.locs[top], val, loc)) return false;
         stack.pop(len);
-        if (t.r1[n] == start_symbol() && stack.states.size() == 1) {
+        if (t.r1[n] == start_symbol() && stack.size() == 1) {
             accepted = true;
-            stack.values.back() = val;
+            stack.top_value() = val;
             return true;
         }
-        int s = goto_state(stack.states.back(), t.r1[n]);
+        int s = goto_state(stack.top_state(), t.r1[n]);
         if (yytrace) trace("goto $", {s});
         stack.push(s, val, loc);
         return true;
@@ -172,7 +177,7 @@ struct engine {
         }
         errflag = 3;
         for (;;) {
-            int a = action(stack.states.back(), error_symbol);
+            int a = action(stack.top_state(), error_symbol);
             if (a > 0) {
                 if (yytrace) trace("recover $", {a});
                 stack.push(a, V{}, {tok_loc.start, tok_loc.start});
@@ -180,16 +185,16 @@ struct engine {
             }
             if (yytrace) trace("pop");
             stack.pop(1);
-            if (stack.states.empty()) return false;
+            if (stack.size() == 0) return false;
         }
     }
 
     bool run(V &result) {
         stack.push(0, V{}, no_loc);
         for (;;) {
-            int s = stack.states.back();
+            int s = stack.top_state();
             if (accepted) {
-                result = stack.values.back();
+                result = stack.top_value();
                 return true;
             }
             int rule = 0;
