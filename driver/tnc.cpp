@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "listing.h"
 #include "tnc.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,9 @@ static const char *const usage_text =
     "\n"
     "build  compiles Main.m and the modules it imports (only those out of\n"
     "       date) and links the program; run also runs it with the args;\n"
-    "       prof runs it under the profiler (tnprof -g -l).\n"
+    "       prof runs it under the profiler (tnprof -g -l) and writes an\n"
+    "       annotated listing of each module (NAME.m.cov, each line with its\n"
+    "       count) and a heat map of the run (profile.html).\n"
     "\n"
     "Options:\n"
     "  -o FILE               the program (default: the module's name; for run\n"
@@ -43,6 +46,7 @@ static const char *const usage_text =
     "  -O-  -b  -w           tnc1: no optimiser, no run-time checks, no warnings\n"
     "  -k BYTES              the program's stack size (tnlink -k)\n"
     "  --build-dir=DIR       intermediate files (default: .tnc beside Main.m)\n"
+    "  --listing-dir=DIR     prof's listings and heat map (default: the build folder)\n"
     "  --diagnostics=gnu     messages as file:line:column: error: text\n"
     "  -v                    show each command run\n"
     "  --help, --version\n";
@@ -103,6 +107,7 @@ static const option_row options[] = {
     {"-o", true, [](const std::string &f) { settings.output = f; }},
     {"-k", true, set_stack},
     {"--build-dir", true, [](const std::string &d) { settings.build_dir = d; }},
+    {"--listing-dir", true, [](const std::string &d) { settings.listing_dir = d; }},
     {"--runtime", true,
      [](const std::string &f) { settings.runtime = fs::absolute(f).lexically_normal().string(); }},
     {"--custom-table", true, [](const std::string &f) { settings.custom_table = f; }},
@@ -262,15 +267,24 @@ static void check_output(const std::vector<module_info> &mods) {
             fail("the program " + out + " would overwrite the source " + m.shown);
 }
 
-// Compiles what is out of date and links; returns the image's path.
-static std::string build_program(std::string *main_name) {
-    std::vector<module_info> mods = find_modules(settings.main_file);
-    if (settings.command == "build" || !settings.output.empty()) check_output(mods);
-    std::string dir = build_folder();
-    std::vector<std::string> assembly = compile_modules(mods, dir);
-    *main_name = mods.back().name;
+// What a build leaves: the image, and for prof's listing the modules and
+// the build folder that holds their assembly files.
+struct built_program {
+    std::string image, main_name, dir;
+    std::vector<module_info> mods;
+};
 
-    std::string image = dir + "/" + *main_name + ".img";
+// Compiles what is out of date and links.
+static built_program build_program() {
+    built_program b;
+    b.mods = find_modules(settings.main_file);
+    if (settings.command == "build" || !settings.output.empty()) check_output(b.mods);
+    b.dir = build_folder();
+    std::vector<std::string> assembly = compile_modules(b.mods, b.dir);
+    b.main_name = b.mods.back().name;
+
+    std::string &image = b.image;
+    image = b.dir + "/" + b.main_name + ".img";
     command link;
     link.argv = {tools.tnlink};
     if (!settings.standalone) link.argv.insert(link.argv.end(), {"-i", tools.runtime});
@@ -289,7 +303,109 @@ static std::string build_program(std::string *main_name) {
         std::exit(status);
     }
     if (std::rename((image + ".tmp").c_str(), image.c_str()) != 0) fail("cannot write " + image);
-    return image;
+    return b;
+}
+
+// ---- Profiling ----
+
+// A path as the user would write it: relative to the current folder when
+// it lies inside it.
+static std::string shown_path(const std::string &path) {
+    std::error_code ec;
+    fs::path rel = fs::relative(path, fs::current_path(ec), ec);
+    if (ec || rel.empty() || *rel.begin() == "..") return path;
+    return rel.string();
+}
+
+// Written beside its place and renamed, so that no half-written file stays.
+static void write_text(const std::string &path, const std::string &text) {
+    std::string tmp = path + ".tnc-tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) {
+            std::remove(tmp.c_str());
+            fail("cannot write " + path);
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        fail("cannot write " + path + ": " + std::strerror(errno));
+    }
+}
+
+// The listing of each of the user's modules and the heat map, from the
+// report, the line counts that tnprof left in the current folder, and the
+// modules' sources and assembly files.
+static void write_listings(const built_program &b, const std::string &dir,
+                           const std::string &report_file, const std::string &report_text) {
+    profile_report report;
+    std::string err = parse_report(report_text, &report);
+    if (!err.empty()) fail("cannot read the profile report " + report_file + ": " + err);
+    std::string counts_text;
+    if (!read_file("tnprof.out", &counts_text)) fail("cannot read the line counts in tnprof.out");
+    line_counts counts;
+    err = parse_line_counts(counts_text, &counts);
+    if (!err.empty()) fail("cannot read the line counts in tnprof.out: " + err);
+
+    std::vector<listed_module> mods;
+    for (const module_info &m : b.mods) {
+        if (m.library) continue;
+        listed_module l;
+        l.name = m.name;
+        l.shown = m.shown;
+        std::string assembly;
+        if (!read_file(m.source, &l.source)) fail("cannot read " + m.shown);
+        if (!read_file(b.dir + "/" + m.name + ".s", &assembly))
+            fail("cannot read " + b.dir + "/" + m.name + ".s");
+        l.code = read_module_code(assembly);
+        mods.push_back(std::move(l));
+    }
+    std::string written;
+    for (const listed_module &m : mods) {
+        std::string path = dir + "/" + fs::path(m.shown).filename().string() + ".cov";
+        write_text(path, format_listing(m, report, counts));
+        written += (written.empty() ? "" : ", ") + shown_path(path);
+    }
+    std::string html = dir + "/profile.html";
+    write_text(html, format_html(mods, report, counts, b.main_name));
+    std::fprintf(stderr, "tnc: annotated listing%s in %s\ntnc: heat map in %s\n",
+                 mods.size() == 1 ? "" : "s", written.c_str(), shown_path(html).c_str());
+}
+
+// Runs the program under tnprof -g -l with the report in a file of the
+// listing folder, shows the report as tnprof would have, then writes the
+// listings.  The status is tnprof's: the program's, when it did not end
+// normally, since then there is no report.
+static int profile_program(const built_program &b) {
+    std::string dir = b.dir;
+    if (!settings.listing_dir.empty()) {
+        std::error_code ec;
+        fs::create_directories(settings.listing_dir, ec);
+        if (ec) fail("cannot make the listing folder " + settings.listing_dir + ": " + ec.message());
+        dir = fs::absolute(settings.listing_dir).lexically_normal().string();
+    }
+    // The report exists afterwards only if this run wrote it: tnprof writes
+    // none when the program ends by HALT or an error.
+    std::string report_file = dir + "/profile.txt";
+    std::remove(report_file.c_str());
+    command c;
+    c.argv = {tools.tnprof, "-g", "-l", "-o", report_file, "--", b.image};
+    c.argv.insert(c.argv.end(), settings.program_args.begin(), settings.program_args.end());
+    int status = run_command(c);
+    std::string report;
+    if (!read_file(report_file, &report)) {
+        if (status == 0)
+            std::fprintf(stderr, "tnc: the program stopped before its end: no profile\n");
+        return status;
+    }
+    std::string shown = report.substr(report_start(report));
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
+    if (status != 0) {
+        std::fprintf(stderr, "tnc: no listing without the line counts\n");
+        return status;
+    }
+    write_listings(b, dir, shown_path(report_file), report);
+    return 0;
 }
 
 int main(int argc, char **argv) {
@@ -308,8 +424,8 @@ int main(int argc, char **argv) {
     if (table_only && settings.command == "run")
         fail("tnc run --custom-table needs the runtime built from the table (--runtime)");
 
-    std::string name;
-    std::string image = build_program(&name);
+    built_program b = build_program();
+    const std::string &name = b.main_name, &image = b.image;
     if (table_only) return 0;
     if (settings.command == "build") {
         // The kernel reads a "#!" line up to its first blank and only so far.
@@ -331,7 +447,5 @@ int main(int argc, char **argv) {
         c.argv.insert(c.argv.end(), settings.program_args.begin(), settings.program_args.end());
         exec_command(c);
     }
-    c.argv = {tools.tnprof, "-g", "-l", "--", image};
-    c.argv.insert(c.argv.end(), settings.program_args.begin(), settings.program_args.end());
-    return run_command(c);
+    return profile_program(b);
 }

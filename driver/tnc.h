@@ -18,6 +18,7 @@ struct driver_settings {
     std::string stack_bytes;                // -k, passed to tnlink; empty: its default
     std::string output;                     // -o; empty: the module's name
     std::string build_dir;                  // --build-dir; empty: .tnc beside Main.m
+    std::string listing_dir;                // --listing-dir: prof's listing; empty: the build folder
     std::string runtime;                    // --runtime: the runtime to run the program
                                             // under (and to copy for --standalone)
     std::string custom_table;               // --custom-table: link with the primitives
