@@ -9,19 +9,22 @@
 
 namespace tn {
 
-// Blocks are large and aligned to huge pages, and asked to be backed by them:
-// a large module's tree then costs a page fault per 2 MB instead of per 4 KB.
+// Blocks are large and aligned to huge pages; all but the first are asked to
+// be backed by them: a large module's tree then costs a page fault per 2 MB
+// instead of per 4 KB, while a small one touches only the pages it uses.
 void *tree_alloc(size_t size, size_t align) {
     constexpr size_t block_size = size_t(8) << 20;
     constexpr size_t huge_page = size_t(2) << 20;
     static char *next = nullptr;  // the free part of the current block
     static size_t left = 0;       // its size
+    static bool first = true;     // no block taken yet
     size_t skip = -reinterpret_cast<uintptr_t>(next) & (align - 1);
     if (skip + size > left) {
         size_t n = size > block_size ? (size + huge_page - 1) & ~(huge_page - 1) : block_size;
         void *b = nullptr;
         if (posix_memalign(&b, huge_page, n) != 0) throw std::bad_alloc();
-        madvise(b, n, MADV_HUGEPAGE);
+        if (!first) madvise(b, n, MADV_HUGEPAGE);
+        first = false;
         next = static_cast<char *>(b);
         left = n;
         skip = 0;
