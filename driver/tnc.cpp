@@ -309,12 +309,11 @@ static built_program build_program() {
 // ---- Profiling ----
 
 // A path as the user would write it: relative to the current folder when
-// it lies inside it.
+// that is shorter.
 static std::string shown_path(const std::string &path) {
     std::error_code ec;
-    fs::path rel = fs::relative(path, fs::current_path(ec), ec);
-    if (ec || rel.empty() || *rel.begin() == "..") return path;
-    return rel.string();
+    std::string rel = fs::relative(path, fs::current_path(ec), ec).string();
+    return ec || rel.empty() || rel.size() >= path.size() ? path : rel;
 }
 
 // Written beside its place and renamed, so that no half-written file stays.
@@ -333,6 +332,10 @@ static void write_text(const std::string &path, const std::string &text) {
     }
 }
 
+static std::string listing_path(const std::string &dir, const module_info &m) {
+    return dir + "/" + fs::path(m.source).filename().string() + ".cov";
+}
+
 // The listing of each of the user's modules and the heat map, from the
 // report, the line counts that tnprof left in the current folder, and the
 // modules' sources and assembly files.
@@ -348,23 +351,20 @@ static void write_listings(const built_program &b, const std::string &dir,
     if (!err.empty()) fail("cannot read the line counts in tnprof.out: " + err);
 
     std::vector<listed_module> mods;
+    std::string written;
     for (const module_info &m : b.mods) {
         if (m.library) continue;
         listed_module l;
         l.name = m.name;
         l.shown = m.shown;
-        std::string assembly;
+        std::string assembly, path = listing_path(dir, m);
         if (!read_file(m.source, &l.source)) fail("cannot read " + m.shown);
         if (!read_file(b.dir + "/" + m.name + ".s", &assembly))
             fail("cannot read " + b.dir + "/" + m.name + ".s");
         l.code = read_module_code(assembly);
-        mods.push_back(std::move(l));
-    }
-    std::string written;
-    for (const listed_module &m : mods) {
-        std::string path = dir + "/" + fs::path(m.shown).filename().string() + ".cov";
-        write_text(path, format_listing(m, report, counts));
+        write_text(path, format_listing(l, report, counts));
         written += (written.empty() ? "" : ", ") + shown_path(path);
+        mods.push_back(std::move(l));
     }
     std::string html = dir + "/profile.html";
     write_text(html, format_html(mods, report, counts, b.main_name));
@@ -385,9 +385,13 @@ static int profile_program(const built_program &b) {
         dir = fs::absolute(settings.listing_dir).lexically_normal().string();
     }
     // The report exists afterwards only if this run wrote it: tnprof writes
-    // none when the program ends by HALT or an error.
+    // none when the program ends by HALT or an error.  The listings of an
+    // earlier run go too, so that none is taken for this run's.
     std::string report_file = dir + "/profile.txt";
     std::remove(report_file.c_str());
+    std::remove((dir + "/profile.html").c_str());
+    for (const module_info &m : b.mods)
+        if (!m.library) std::remove(listing_path(dir, m).c_str());
     command c;
     c.argv = {tools.tnprof, "-g", "-l", "-o", report_file, "--", b.image};
     c.argv.insert(c.argv.end(), settings.program_args.begin(), settings.program_args.end());
