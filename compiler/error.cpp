@@ -82,9 +82,20 @@ void set_line(int line, const std::string &file_name) {
     current_file = &file_names.back();
 }
 
+// The code generator asks for the line of each statement in source order,
+// so the entry found last, or the one after it, is tried before the search.
+static size_t last_index = 0;
+
+static bool holds(size_t i, int pos) {
+    return i < lines.size() && lines[i].start <= pos &&
+           (i + 1 == lines.size() || lines[i + 1].start > pos);
+}
+
 // The index of the line holding a position: the last entry that starts at or
 // before it.
 static size_t line_index(int pos) {
+    if (holds(last_index, pos)) return last_index;
+    if (holds(last_index + 1, pos)) return ++last_index;
     size_t lo = 0, hi = lines.size();
     while (lo + 1 < hi) {
         size_t mid = (lo + hi) / 2;
@@ -93,7 +104,7 @@ static size_t line_index(int pos) {
         else
             hi = mid;
     }
-    return lo;
+    return last_index = lo;
 }
 
 static std::string source_line(int start);
