@@ -412,8 +412,8 @@ details summary{cursor:pointer;padding:8px 16px;color:#1d5fc1;border-top:1px sol
 .code div{white-space:pre;padding-right:16px}
 .code i,.code b{display:inline-block;font-style:normal;font-weight:400;text-align:right;
  user-select:none}
-.code i{width:var(--cw);padding-right:10px;color:#2f3744}
-.code b{width:7ch;padding-right:12px;margin-right:12px;color:rgba(28,35,48,.45);
+.code i{width:calc(var(--cw) + 24px);padding:0 10px 0 14px;color:#2f3744}
+.code b{width:calc(7ch + 13px);padding-right:12px;margin-right:12px;color:rgba(28,35,48,.45);
  border-right:1px solid #e4e7ec}
 .code .z{background:#f1f2f4}
 .code .z i{color:#c0392b;font-weight:600}
@@ -423,8 +423,9 @@ details summary{cursor:pointer;padding:8px 16px;color:#1d5fc1;border-top:1px sol
 .code .h7{background:#ff9c66}.code .h8{background:#fb8a60}.code .h9{background:#f47555}
 .code .p{white-space:normal;background:#e9eef5;border-top:1px solid #d3dbe6;
  border-bottom:1px solid #d3dbe6;margin:6px 0 0;
- padding:5px 16px 5px calc(var(--cw) + 7ch + 46px);
- font:13px/1.5 system-ui,-apple-system,"Segoe UI",Roboto,"DejaVu Sans",sans-serif}
+ padding:5px 16px 5px calc(var(--cw) + 7ch + 49px)}
+.code .p strong,.code .p span{font-size:13px;
+ font-family:system-ui,-apple-system,"Segoe UI",Roboto,"DejaVu Sans",sans-serif}
 .code .p:first-child{margin-top:0}
 .code .p strong{margin-right:14px}
 .code .p span{margin-right:16px;color:#404958}
@@ -580,7 +581,7 @@ static void procedure_band(page *pg, const code_proc &cp) {
         double pct = inclusive_percent(*p, r.total_ticks);
         pg->out += "<span>inclusive <em>" + std::string(exact ? "" : "~") + grouped(incl) +
                    "</em> ticks · " + printf_text("%.1f%%", pct) + "</span>" +
-                   bar(pct, "bar");
+                   (pct >= 1 ? bar(pct, "bar") : "");
     }
     pg->out += "</div>";
 }
