@@ -5,6 +5,8 @@
 // so a pass is linear in the length of the body.
 #include "peepopt.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -25,21 +27,62 @@ struct label_rec {
     int refs = 0;
 };
 
-bool in_proc = false;                       // between PROC and END
-std::vector<inst> proc_buf;                 // the body emitted since PROC
-std::unordered_map<int, label_rec> labels;  // the current procedure's labels
+// A table from the labels of the current procedure to T.  Labels are small
+// positive numbers, so the entries are held in a vector indexed by label and
+// a list of those in use, which is what clear() resets; another number
+// would go to a hash table.
+template <typename T>
+class label_table {
+public:
+    T *find(int lab) {
+        if (in_range(lab))
+            return lab < static_cast<int>(present.size()) && present[lab] ? &dense[lab] : nullptr;
+        auto it = sparse.find(lab);
+        return it == sparse.end() ? nullptr : &it->second;
+    }
+    T &get(int lab) {
+        if (!in_range(lab)) return sparse[lab];
+        if (lab >= static_cast<int>(present.size())) {
+            size_t n = std::max<size_t>(2 * present.size(), static_cast<size_t>(lab) + 1);
+            dense.resize(n);
+            present.resize(n);
+        }
+        if (!present[lab]) {
+            present[lab] = 1;
+            dense[lab] = T{};
+            used.push_back(lab);
+        }
+        return dense[lab];
+    }
+    bool empty() const { return used.empty() && sparse.empty(); }
+    void clear() {
+        for (int lab : used) present[lab] = 0;
+        used.clear();
+        sparse.clear();
+    }
 
-label_rec &rec(int lab) { return labels[lab]; }
+private:
+    static bool in_range(int lab) { return lab >= 0 && lab < (1 << 24); }
+    std::vector<T> dense;
+    std::vector<uint8_t> present;
+    std::vector<int> used;
+    std::unordered_map<int, T> sparse;
+};
+
+bool in_proc = false;             // between PROC and END
+std::vector<inst> proc_buf;       // the body emitted since PROC
+label_table<label_rec> labels;    // the current procedure's labels
+
+label_rec &rec(int lab) { return labels.get(lab); }
 
 // The root of a label; the links on the way are then made to point at the
 // root directly, so that long chains of aliases are walked once.
 int find_root(int lab) {
     int root = lab;
-    for (auto it = labels.find(root); it != labels.end() && it->second.alias != 0;
-         it = labels.find(root))
-        root = it->second.alias;
+    for (label_rec *r = labels.find(root); r && r->alias != 0; r = labels.find(root))
+        root = r->alias;
     while (lab != root) {
-        label_rec &r = labels[lab];
+        label_rec &r = labels.get(lab);
         lab = r.alias;
         r.alias = root;
     }
@@ -63,8 +106,8 @@ void equate(int lab, int target) {
 }
 
 int refs_of(int lab) {
-    auto it = labels.find(find_root(lab));
-    return it == labels.end() ? 0 : it->second.refs;
+    const label_rec *r = labels.find(find_root(lab));
+    return r ? r->refs : 0;
 }
 
 }  // namespace
@@ -537,13 +580,15 @@ namespace {
 // the stack holds, is a fault of the generator.
 constexpr int unknown_depth = -1;
 int depth = unknown_depth;
-std::unordered_map<int, int> label_depth;
+label_table<int> label_depth;
 
 void reach(int lab, int d) {
     if (d == unknown_depth) return;
-    auto [it, fresh] = label_depth.emplace(lab, d);
-    if (!fresh && it->second != d)
-        internal_error(sprintf("stack depth $ and $ at label $", {it->second, d, lab}));
+    if (const int *known = label_depth.find(lab)) {
+        if (*known != d) internal_error(sprintf("stack depth $ and $ at label $", {*known, d, lab}));
+        return;
+    }
+    label_depth.get(lab) = d;
 }
 
 bool ends_flow(opcode c) {
@@ -553,8 +598,7 @@ bool ends_flow(opcode c) {
 void track_depth(const inst &i) {
     if (i.code == opcode::LABEL) {
         if (depth == unknown_depth) {
-            auto it = label_depth.find(i.lab);
-            if (it != label_depth.end()) depth = it->second;
+            if (const int *known = label_depth.find(i.lab)) depth = *known;
         } else {
             reach(i.lab, depth);
         }
