@@ -273,6 +273,12 @@ static std::string calls_text(const proc_profile &p) {
 
 // ---- The text listing ----
 
+// Line numbers travel in 16-bit operands, so the compiler marks no line
+// after this one.
+static const size_t max_counted_line = 32767;
+static const std::string uncounted_note =
+    "lines after " + std::to_string(max_counted_line) + " carry no line counts";
+
 static std::string listing_line(const std::string &count, size_t line, const std::string &text) {
     char head[40];
     std::snprintf(head, sizeof head, "%9s:%5zu:", count.c_str(), line);
@@ -299,6 +305,8 @@ std::string format_listing(const listed_module &m, const profile_report &r,
     std::multimap<int, const code_proc *> heads = heads_by_line(m, src);
     std::string out = listing_line("-", 0, "Source:" + m.shown);
     out += listing_line("-", 0, "Profile:" + std::to_string(r.total_ticks) + " clock ticks");
+    if (src.size() > max_counted_line)
+        out += listing_line("-", 0, "Note:" + uncounted_note);
     for (size_t n = 1; n <= src.size(); n++) {
         auto range = heads.equal_range((int)n);
         for (auto h = range.first; h != range.second; ++h) out += procedure_line(h->second->name, r);
@@ -529,6 +537,11 @@ static void procedure_table(page *pg) {
 }
 
 static void module_table(page *pg) {
+    std::map<std::string, int64_t> module_ticks;  // by the name before the first dot
+    for (const proc_profile &p : pg->r.procs) {
+        size_t dot = p.name.find('.');
+        if (dot != std::string::npos) module_ticks[p.name.substr(0, dot)] += p.self;
+    }
     pg->out += "<section class=\"card\"><h2>Modules<small>lines with code, and how many of them "
                "ran</small></h2>\n<table><colgroup><col class=\"name\"><col><col><col><col>"
                "<col style=\"width:20%\"></colgroup>\n<tr><th>Source</th><th class=\"num\">Lines "
@@ -543,9 +556,7 @@ static void module_table(page *pg) {
             code++;
             if (count_of(c, n) > 0) run++;
         }
-        int64_t ticks = 0;
-        for (const proc_profile &p : pg->r.procs)
-            if (p.name.compare(0, m.name.size() + 1, m.name + ".") == 0) ticks += p.self;
+        int64_t ticks = module_ticks[m.name];
         double pct = pg->r.total_ticks > 0 ? (double)ticks / (double)pg->r.total_ticks * 100 : 0;
         pg->out += "<tr><td class=\"name\"><a href=\"#m" + std::to_string(k + 1) + "\">" +
                    html_text(m.shown) + "</a></td><td class=\"num\">" + grouped(code) +
@@ -593,6 +604,7 @@ static void module_listing(page *pg, size_t k, size_t count_width) {
     std::multimap<int, const code_proc *> heads = heads_by_line(m, src);
     pg->out += "<section class=\"card\" id=\"m" + std::to_string(k + 1) + "\"><h2>" +
                html_text(m.shown) + "<small>module " + html_text(m.name) +
+               (src.size() > max_counted_line ? " · " + uncounted_note : "") +
                "</small></h2>\n<div class=\"src\" style=\"--cw:" + std::to_string(count_width) +
                "ch\"><div class=\"code\">";
     for (size_t n = 1; n <= src.size(); n++) {

@@ -270,6 +270,23 @@ TEST(Listing, CarriageReturnsAndMissingCounts) {
               "    #####:    2:VAR i: INTEGER;\n");
 }
 
+// Lines past the last that a LINE operand can name are said to carry no
+// counts, rather than shown as lines without code and nothing more.
+TEST(Listing, LinesBeyondTheCountedOnes) {
+    const char *note = "        -:    0:Note:lines after 32767 carry no line counts\n";
+    listed_module m = sample_module();
+    m.code = read_module_code("MODULE M 32768\nMODEND\n");
+    for (size_t lines : {32767, 32768}) {
+        m.source.clear();
+        for (size_t n = 0; n < lines; n++) m.source += "x\n";
+        std::string text = format_listing(m, read_sample_report(), line_counts());
+        EXPECT_EQ(text.find(note) != std::string::npos, lines == 32768) << lines;
+        EXPECT_EQ(format_html({m}, read_sample_report(), line_counts(), "M").find(
+                      "lines after 32767 carry no line counts") != std::string::npos,
+                  lines == 32768);
+    }
+}
+
 TEST(Html, SourceTextEscaped) {
     struct {
         const char *text, *html;
