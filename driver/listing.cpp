@@ -154,13 +154,15 @@ std::string parse_report(const std::string &text, profile_report *r) {
     if (starts_with(lines[i], " ---")) i++;
     for (; i < lines.size() && !lines[i].empty(); i++) {
         proc_profile p;
-        if (!read_flat_line(lines[i], &p)) return at_line(i, "cannot read this execution profile line");
+        if (!read_flat_line(lines[i], &p))
+            return at_line(i, "cannot read this execution profile line");
         if (!r->by_name.emplace(p.name, r->procs.size()).second)
             return at_line(i, p.name + " is listed twice");
         r->procs.push_back(p);
     }
     for (; i < lines.size() && lines[i].empty(); i++) {}
-    std::vector<std::string> w = i < lines.size() ? split_words(lines[i]) : std::vector<std::string>();
+    std::vector<std::string> w =
+        i < lines.size() ? split_words(lines[i]) : std::vector<std::string>();
     if (w.size() != 5 || w[0] != "Total" || w[1] != "of" || !read_count(w[2], &r->total_ticks) ||
         w[3] != "clock" || w[4] != "ticks")
         return i < lines.size() ? at_line(i, "no total of clock ticks") : "no total of clock ticks";
@@ -285,6 +287,13 @@ static std::string listing_line(const std::string &count, size_t line, const std
     return head + text + "\n";
 }
 
+// A line's count; "#####" for code never run, "-" for a line without code.
+static std::string count_text(const module_code &code, const std::vector<uint64_t> *c,
+                              size_t line) {
+    if (uint64_t k = count_of(c, line)) return std::to_string(k);
+    return code_at(code, c, line) ? "#####" : "-";
+}
+
 static std::string procedure_line(const std::string &name, const profile_report &r) {
     const proc_profile *p = find_proc(r, name);
     if (!p || p->calls == 0) return "procedure " + name + " never called\n";
@@ -305,14 +314,12 @@ std::string format_listing(const listed_module &m, const profile_report &r,
     std::multimap<int, const code_proc *> heads = heads_by_line(m, src);
     std::string out = listing_line("-", 0, "Source:" + m.shown);
     out += listing_line("-", 0, "Profile:" + std::to_string(r.total_ticks) + " clock ticks");
-    if (src.size() > max_counted_line)
-        out += listing_line("-", 0, "Note:" + uncounted_note);
+    if (src.size() > max_counted_line) out += listing_line("-", 0, "Note:" + uncounted_note);
     for (size_t n = 1; n <= src.size(); n++) {
         auto range = heads.equal_range((int)n);
-        for (auto h = range.first; h != range.second; ++h) out += procedure_line(h->second->name, r);
-        uint64_t k = count_of(c, n);
-        out += listing_line(k > 0 ? std::to_string(k) : code_at(m.code, c, n) ? "#####" : "-", n,
-                            src[n - 1]);
+        for (auto h = range.first; h != range.second; ++h)
+            out += procedure_line(h->second->name, r);
+        out += listing_line(count_text(m.code, c, n), n, src[n - 1]);
     }
     return out;
 }
@@ -457,8 +464,8 @@ static std::string grouped(int64_t v) {
 
 static std::string bar(double pct, const char *cls) {
     int width = (int)std::lround(std::min(std::max(pct, 0.0), 100.0) * 1.4);
-    return "<span class=\"" + std::string(cls) + "\" style=\"width:" +
-           std::to_string(std::max(width, 1)) + "px\"></span>";
+    return "<span class=\"" + std::string(cls) +
+           "\" style=\"width:" + std::to_string(std::max(width, 1)) + "px\"></span>";
 }
 
 // What the page needs of the whole run.
@@ -521,9 +528,10 @@ static void procedure_table(page *pg) {
     const size_t shown = 20;
     size_t called = 0;
     while (called < pg->r.procs.size() && pg->r.procs[called].calls > 0) called++;
-    pg->out += "<section class=\"card\"><h2>Where the time goes<small>procedures by their own "
-               "ticks; inclusive ticks count what they call too (~: from the call graph's "
-               "rounded shares)</small></h2>\n";
+    pg->out +=
+        "<section class=\"card\"><h2>Where the time goes<small>procedures by their own "
+        "ticks; inclusive ticks count what they call too (~: from the call graph's "
+        "rounded shares)</small></h2>\n";
     pg->out += procedure_head;
     procedure_rows(pg, 0, std::min(called, shown));
     pg->out += "</table>\n";
@@ -542,11 +550,12 @@ static void module_table(page *pg) {
         size_t dot = p.name.find('.');
         if (dot != std::string::npos) module_ticks[p.name.substr(0, dot)] += p.self;
     }
-    pg->out += "<section class=\"card\"><h2>Modules<small>lines with code, and how many of them "
-               "ran</small></h2>\n<table><colgroup><col class=\"name\"><col><col><col><col>"
-               "<col style=\"width:20%\"></colgroup>\n<tr><th>Source</th><th class=\"num\">Lines "
-               "of code</th><th class=\"num\">Run</th><th class=\"num\">Never run</th>"
-               "<th class=\"num\">Self ticks</th><th>Share</th></tr>\n";
+    pg->out +=
+        "<section class=\"card\"><h2>Modules<small>lines with code, and how many of them "
+        "ran</small></h2>\n<table><colgroup><col class=\"name\"><col><col><col><col>"
+        "<col style=\"width:20%\"></colgroup>\n<tr><th>Source</th><th class=\"num\">Lines "
+        "of code</th><th class=\"num\">Run</th><th class=\"num\">Never run</th>"
+        "<th class=\"num\">Self ticks</th><th>Share</th></tr>\n";
     for (size_t k = 0; k < pg->mods.size(); k++) {
         const listed_module &m = pg->mods[k];
         const std::vector<uint64_t> *c = counts_of(pg->counts, m.name);
@@ -597,6 +606,13 @@ static void procedure_band(page *pg, const code_proc &cp) {
     pg->out += "</div>";
 }
 
+// The shade of a line: "n" without code, "z" never run, else its heat.
+static std::string line_class(const std::string &count_text, uint64_t count, uint64_t max) {
+    if (count_text == "-") return "n";
+    if (count_text == "#####") return "z";
+    return "h" + std::to_string(heat_level(count, max));
+}
+
 static void module_listing(page *pg, size_t k, size_t count_width) {
     const listed_module &m = pg->mods[k];
     std::vector<std::string> src = split_lines(m.source);
@@ -610,16 +626,8 @@ static void module_listing(page *pg, size_t k, size_t count_width) {
     for (size_t n = 1; n <= src.size(); n++) {
         auto range = heads.equal_range((int)n);
         for (auto h = range.first; h != range.second; ++h) procedure_band(pg, *h->second);
-        uint64_t count = count_of(c, n);
-        std::string cls, shown;
-        if (count > 0) {
-            cls = "h" + std::to_string(heat_level(count, pg->max_count));
-            shown = std::to_string(count);
-        } else if (code_at(m.code, c, n)) {
-            cls = "z", shown = "#####";
-        } else {
-            cls = "n", shown = "-";
-        }
+        std::string shown = count_text(m.code, c, n);
+        std::string cls = line_class(shown, count_of(c, n), pg->max_count);
         pg->out += "<div class=\"" + cls + "\"><i>" + shown + "</i><b>" + std::to_string(n) +
                    "</b>" + html_text(src[n - 1]) + "</div>\n";
     }
@@ -639,14 +647,15 @@ std::string format_html(const std::vector<listed_module> &mods, const profile_re
 
     size_t called = 0;
     for (const proc_profile &p : r.procs) called += p.calls > 0;
-    pg.out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-             "<title>Profile of " + html_text(title) + "</title>\n<style>" + page_style +
-             "</style>\n</head>\n<body>\n<header><h1>Profile of " + html_text(title) +
-             "</h1><p>" + grouped(r.total_ticks) + " clock ticks (executed instructions) in " +
-             std::to_string(called) + " procedures · line counts of " +
-             std::to_string(mods.size()) + (mods.size() == 1 ? " module" : " modules") +
-             "</p></header>\n<main>\n";
+    pg.out =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>Profile of " +
+        html_text(title) + "</title>\n<style>" + page_style +
+        "</style>\n</head>\n<body>\n<header><h1>Profile of " + html_text(title) + "</h1><p>" +
+        grouped(r.total_ticks) + " clock ticks (executed instructions) in " +
+        std::to_string(called) + " procedures · line counts of " + std::to_string(mods.size()) +
+        (mods.size() == 1 ? " module" : " modules") + "</p></header>\n<main>\n";
     procedure_table(&pg);
     module_table(&pg);
     for (size_t k = 0; k < mods.size(); k++) module_listing(&pg, k, count_width);

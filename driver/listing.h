@@ -15,11 +15,11 @@
 // exactly; the call graph gives the inclusive cost only as percentages.
 struct proc_profile {
     std::string name;
-    int64_t self = 0;         // ticks of its own instructions
-    int64_t calls = 0;        // entries, recursive ones included
-    int64_t rcalls = 0;       // direct self-calls (call graph only)
-    bool in_graph = false;    // has a block in the call graph
-    bool has_callees = false; // that block lists callees other than itself
+    int64_t self = 0;          // ticks of its own instructions
+    int64_t calls = 0;         // entries, recursive ones included
+    int64_t rcalls = 0;        // direct self-calls (call graph only)
+    bool in_graph = false;     // has a block in the call graph
+    bool has_callees = false;  // that block lists callees other than itself
     double total_pct = 0, self_pct = 0, child_pct = 0;  // from the block
 };
 

@@ -123,7 +123,7 @@ TEST(Report, ExecutionProfileAndCallGraph) {
         {"M.Loop", 120, 10, 0, false, 120, true},
         {"M.%main", 40, 1, 0, true, 40 + 125, false},  // 72.3% of 173 is 125.08
         {"Main", 8, 1, 0, true, 8 + 165, false},
-        {"M.Fact", 5, 6, 5, false, 5, true},           // self-calls are no callees
+        {"M.Fact", 5, 6, 5, false, 5, true},  // self-calls are no callees
     };
     for (size_t k = 0; k < 4; k++) {
         const proc_profile &p = r.procs[k];
@@ -168,12 +168,14 @@ TEST(Report, Errors) {
     struct {
         const char *line, *replacement, *error;
     } cases[] = {
-        {"Execution profile:\n\n     Ticks", "Execution profile:\n\n     Tocks", "no execution profile"},
+        {"Execution profile:\n\n     Ticks", "Execution profile:\n\n     Tocks",
+         "no execution profile"},
         {"       120    69.4%    69.4%      10   M.Loop\n", "       120    69.4%    10   M.Loop\n",
          "line 12: cannot read this execution profile line"},
         {"         8     4.6%    97.1%       1   Main\n",
          "         8     4.6%    97.1%       1   M.Loop\n", "line 14: M.Loop is listed twice"},
-        {"Total of 173 clock ticks", "Total of many clock ticks", "line 17: no total of clock ticks"},
+        {"Total of 173 clock ticks", "Total of many clock ticks",
+         "line 17: no total of clock ticks"},
         {"[3]     69.4%  69.4%   0.0%      10         M.Loop [3]",
          "[3]     69.4%  69.4%   0.0%      10         M.Lop [3]",
          "line 32: M.Lop is not in the execution profile"},
@@ -201,7 +203,8 @@ TEST(LineCounts, ReadAndRejected) {
     ASSERT_EQ(parse_line_counts("A 3 7\n\nB 1 4294967295\nA 1 2\n", &c), "");
     EXPECT_EQ(c["A"], (std::vector<uint64_t>{2, 0, 7}));
     EXPECT_EQ(c["B"], (std::vector<uint64_t>{4294967295u}));
-    for (const char *bad : {"A 3\n", "A 0 1\n", "A x 1\n", "A 1 -2\n", "A 70000 1\n", "A 1 2 3\n"}) {
+    for (const char *bad :
+         {"A 3\n", "A 0 1\n", "A x 1\n", "A 1 -2\n", "A 70000 1\n", "A 1 2 3\n"}) {
         line_counts d;
         EXPECT_EQ(parse_line_counts(std::string("B 1 1\n") + bad, &d),
                   "line 2: expected a module, a line number and a count")
@@ -281,8 +284,8 @@ TEST(Listing, LinesBeyondTheCountedOnes) {
         for (size_t n = 0; n < lines; n++) m.source += "x\n";
         std::string text = format_listing(m, read_sample_report(), line_counts());
         EXPECT_EQ(text.find(note) != std::string::npos, lines == 32768) << lines;
-        EXPECT_EQ(format_html({m}, read_sample_report(), line_counts(), "M").find(
-                      "lines after 32767 carry no line counts") != std::string::npos,
+        EXPECT_EQ(format_html({m}, read_sample_report(), line_counts(), "M")
+                          .find("lines after 32767 carry no line counts") != std::string::npos,
                   lines == 32768);
     }
 }
@@ -295,10 +298,10 @@ TEST(Html, SourceTextEscaped) {
         {"s := \"it's\"", "s := &quot;it&#39;s&quot;"},
         {"\tx\x01y\x7f", "\tx&#x2401;y&#x2421;"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xa5", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xa5"},
-        {"caf\xe9", "caf&#xE9;"},                    // Latin-1
-        {"end\xc3", "end&#xC3;"},                    // cut short
-        {"\xc0\xaf", "&#xC0;&#xAF;"},                // overlong
-        {"\xed\xa0\x80", "&#xED;&#xA0;&#x80;"},      // a surrogate
+        {"caf\xe9", "caf&#xE9;"},                // Latin-1
+        {"end\xc3", "end&#xC3;"},                // cut short
+        {"\xc0\xaf", "&#xC0;&#xAF;"},            // overlong
+        {"\xed\xa0\x80", "&#xED;&#xA0;&#x80;"},  // a surrogate
         {"\xe2\x82<", "&#xE2;&#x82;&lt;"},
     };
     for (const auto &c : cases) EXPECT_EQ(html_text(c.text), c.html) << c.text;
@@ -311,7 +314,8 @@ size_t occurrences(const std::string &s, const std::string &what) {
 }
 
 TEST(Html, PageOfTheRun) {
-    std::string page = format_html({sample_module()}, read_sample_report(), sample_counts(), "M<1>");
+    std::string page =
+        format_html({sample_module()}, read_sample_report(), sample_counts(), "M<1>");
     EXPECT_NE(page.find("<title>Profile of M&lt;1&gt;</title>"), std::string::npos);
     // Markup balanced, nothing loaded from elsewhere.
     EXPECT_EQ(occurrences(page, "<div"), occurrences(page, "</div>"));
@@ -320,13 +324,15 @@ TEST(Html, PageOfTheRun) {
     EXPECT_EQ(page.find("src="), std::string::npos);
     EXPECT_EQ(page.find("<link"), std::string::npos);
     // Source lines: escaped, shaded by count on the log scale up to 11.
-    EXPECT_NE(page.find("<div class=\"n\"><i>-</i><b>2</b>(* &lt;heat&gt; &amp; &quot;quotes&quot; *)"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("<div class=\"n\"><i>-</i><b>2</b>(* &lt;heat&gt; &amp; &quot;quotes&quot; *)"),
+        std::string::npos);
     EXPECT_NE(page.find("<div class=\"h9\"><i>11</i><b>15</b>"), std::string::npos);
     EXPECT_NE(page.find("<div class=\"h9\"><i>10</i><b>4</b>"), std::string::npos);  // 10 of 11
     EXPECT_NE(page.find("<div class=\"h7\"><i>6</i><b>11</b>"), std::string::npos);
     EXPECT_NE(page.find("<div class=\"h1\"><i>1</i><b>16</b>"), std::string::npos);
-    EXPECT_NE(page.find("<div class=\"z\"><i>#####</i><b>9</b>PROCEDURE Never;"), std::string::npos);
+    EXPECT_NE(page.find("<div class=\"z\"><i>#####</i><b>9</b>PROCEDURE Never;"),
+              std::string::npos);
     // Each procedure heads its body, with its ticks; the table links there.
     size_t band = page.find("<div class=\"p\" id=\"p1\"><strong>M.Loop</strong>");
     ASSERT_NE(band, std::string::npos);
