@@ -43,5 +43,17 @@ asan: deps
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer targets (clang, with both sanitizers) for the compiler, the
+# symbol-file reader and the image loader, each run for FUZZ_SECONDS on
+# corpora kept in build-fuzz/fuzz/; findings land in build-fuzz/fuzz/findings.
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS := 60
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON \
+	  -DTN_SANITIZE=address,undefined -DCMAKE_C_FLAGS=$(FUZZ_FLAGS) -DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS) >/dev/null
+	$(ASAN_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_compiler fuzz_symfile fuzz_loader tnc1 tnlink library
+	tests/fuzz/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
 	rm -rf $(BUILD)

@@ -14,6 +14,7 @@
 #include "check.h"
 #include "dict.h"
 #include "error.h"
+#include "heap.h"
 #include "igen.h"
 #include "lexer.h"
 #include "parser.h"
@@ -118,6 +119,13 @@ int compile(const std::string &file) {
         tn::fprintf(stderr, "$: $\n", {file, std::strerror(errno)});
         return 1;
     }
+    // Closed however the compilation ends (a stop or a failure is an
+    // exception), so that repeated compilations in one process hold no
+    // channels.
+    struct closer {
+        std::FILE *f;
+        ~closer() { std::fclose(f); }
+    } close_in{in};
     lexbuf *lb = make_lexbuf(in);
     init_errors(file, in);
 
@@ -190,6 +198,7 @@ int main(int argc, char **argv) {
     command_line cl = read_options(prog, argc, argv);
     int status = cl.status;
     if (status < 0) {
+        prepare_heap();
         yytrace = settings.debug_level > 3;
         status = compile_on_large_stack(cl.file);
     }
