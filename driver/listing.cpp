@@ -381,7 +381,7 @@ static const int heat_levels = 9;
 
 static int heat_level(uint64_t count, uint64_t max) {
     if (count == 0) return 0;
-    if (max <= 1) return heat_levels;
+    if (max <= 1) return 1;  // all ran once: nothing stands out
     double f = std::log((double)count) / std::log((double)max);
     return 1 + (int)std::lround(f * (heat_levels - 1));
 }

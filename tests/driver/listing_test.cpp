@@ -347,6 +347,12 @@ TEST(Html, PageOfTheRun) {
     EXPECT_NE(page.find("inclusive <em>~165</em> ticks · 95.4%", body), std::string::npos);
     // Main is no procedure of a listed module: named, not linked.
     EXPECT_NE(page.find("<td class=\"name\">Main</td>"), std::string::npos);
+    // Lines that all ran once take the palest shade: nothing is hot.
+    line_counts once;
+    ASSERT_EQ(parse_line_counts("M 4 1\nM 16 1\n", &once), "");
+    page = format_html({sample_module()}, read_sample_report(), once, "M");
+    EXPECT_NE(page.find("<div class=\"h1\"><i>1</i><b>4</b>"), std::string::npos);
+    EXPECT_NE(page.find("<div class=\"h1\"><i>1</i><b>16</b>"), std::string::npos);
 }
 
 }  // namespace
