@@ -32,6 +32,7 @@ class gen:
         self.scope = None   # variables visible: (name, type) lists per type
         self.procs = []     # (name, param types) callable so far
         self.folds = []
+        self.nest = 0       # atoms being generated inside each other
 
     def pick(self, seq):
         return self.r.choice(seq)
@@ -50,6 +51,17 @@ class gen:
         return vs
 
     def int_atom(self):
+        # Indexes and calls start new expressions: deep inside, atoms are
+        # plain, so that the text stays finite.
+        self.nest += 1
+        try:
+            return self.int_atom1()
+        finally:
+            self.nest -= 1
+
+    def int_atom1(self):
+        if self.nest > 6:
+            return self.pick(EDGE_INTS + self.vars_of("INTEGER"))
         k = self.r.randrange(8)
         if k == 0:
             return self.pick(EDGE_INTS)
@@ -93,13 +105,19 @@ class gen:
         if k == 8:
             return "ORD(%s)" % self.char_expr(d - 1)
         if k == 9:
-            return "ASH(%s, %d)" % (self.int_expr(d - 1), self.r.randrange(-12, 12))
+            if self.chance(0.3):
+                # A shift count computed at run time, beyond the word too.
+                return "ASH(%s, Int(%s) MOD 81 - 40)" % (self.int_expr(d - 1), self.int_expr(d - 1))
+            return "ASH(%s, %d)" % (self.int_expr(d - 1), self.r.randrange(-40, 40))
         if k == 10:
+            if self.chance(0.3):
+                return "ENTIER(ClipL(%s))" % self.real_expr("LONGREAL", d - 1)
             return "ENTIER(%s)" % self.small_real()
         if k == 11 and self.procs and self.loop_depth == 0:
             return self.call()
         if k == 12:
-            return self.pick(["SetSum(%s)" % self.set_expr(d - 1),
+            return self.pick(["SetSum(%s)" % self.set_expr(d - 1), "fp(%s)" % self.int_expr(d - 1),
+                              "Bool(pp IS PQ)", "Bool(%s IS PQ)" % self.pick(["p", "q", "pp"]),
                               "%s.Get(%s)" % (self.pick(["p", "q", "pp"]), self.int_expr(d - 1)),
                               "ArrSum(%s)" % self.pick(["a", "p.a", "q.a", "m[%s]" % self.index(3)]),
                               "Len(%s)" % self.pick(["str", '"abc"', '""', "str2"])])
@@ -172,6 +190,8 @@ class gen:
         return "ODD(%s)" % self.int_expr(d - 1)
 
     def call(self):
+        if self.nest > 3:
+            return "0"
         name, params = self.pick(self.procs)
         args = []
         for p in params:
@@ -198,7 +218,7 @@ class gen:
         if k == 4:
             return "ABS(%s)" % self.const_int(d - 1)
         if k == 5:
-            return "ASH(%s, %d)" % (self.const_int(d - 1), self.r.randrange(-10, 10))
+            return "ASH(%s, %d)" % (self.const_int(d - 1), self.r.randrange(-40, 40))
         return "(-%s)" % self.const_int(d - 1)
 
     def const_real(self, d, long=False):
@@ -272,6 +292,7 @@ class gen:
             self.line("%s := %s %s %s;" % (v, self.pick(w), self.pick("+-*"), self.pick(w + ["1", "(-2)", "300"])))
         elif k == 9:
             self.line(self.pick(["g := p^;", "p^ := g;", "g := q^;", "pp := q;", "pp := p;",
+                                 "fp := %s;" % self.pick(["Int", "Twice", "Neg"]),
                                  "COPY(%s, str);" % self.pick(['"hello"', '""', "str2", '"a"']),
                                  "str2[%s] := %s;" % (self.index(7), self.char_expr(1))]))
         else:
@@ -456,7 +477,7 @@ class gen:
         self.out.append("  a: ARRAY 8 OF INTEGER; m: ARRAY 3, 5 OF INTEGER;")
         self.out.append("  g: R; h: R; p: PR; q: PQ; lc0, lc1, lc2, lc3, lc4, lc5: INTEGER;")
         self.out.append("  fvi: ARRAY 64 OF INTEGER; fvr: ARRAY 64 OF REAL; fvd: ARRAY 64 OF LONGREAL;")
-        self.out.append("  pp: PR; str, str2: ARRAY 8 OF CHAR;")
+        self.out.append("  pp: PR; str, str2: ARRAY 8 OF CHAR; fp: PROCEDURE (i: INTEGER): INTEGER;")
         self.out.append("  sa: ARRAY 6 OF SHORTINT; ca: ARRAY 6 OF CHAR; da: ARRAY 3 OF LONGREAL;")
         self.out.append("")
         self.out.append(FIXED)
@@ -469,6 +490,7 @@ class gen:
         self.ind = 1
         self.scope = globs
         self.line('NEW(p); NEW(q); p.x := 1; q.z := 2; q.x := 3; pp := q; str := "abc"; str2 := "abd";')
+        self.line("fp := Twice;")
         self.line('c0 := "A"; c1 := "b"; r0 := 1.5; r1 := -0.25; d0 := 2.5D0; d1 := 1.0D-3;')
         for n, kind, text in self.folds:
             # The run-time form: each literal read from an array element.
@@ -522,6 +544,19 @@ def show(kind, e):
 FIXED = """PROCEDURE Int(i: INTEGER): INTEGER;
 BEGIN RETURN i
 END Int;
+
+PROCEDURE Twice(i: INTEGER): INTEGER;
+BEGIN RETURN i * 2
+END Twice;
+
+PROCEDURE Neg(i: INTEGER): INTEGER;
+BEGIN RETURN -i
+END Neg;
+
+PROCEDURE ClipL(x: LONGREAL): LONGREAL;
+BEGIN
+  IF ~((x > -1.0D9) & (x < 1.0D9)) THEN RETURN 0.0 END; RETURN x
+END ClipL;
 
 PROCEDURE Bool(b: BOOLEAN): INTEGER;
 BEGIN IF b THEN RETURN 1 ELSE RETURN 0 END
