@@ -131,10 +131,10 @@ PROF_EVENT void prof_init(uint8_t *pc) {
   psp = 1;
 }
 
-arc *find_arc(proc *caller, proc *callee) {
-  arc **bucket = &atable[((callee->addr * 16) ^ caller->addr) % nbuckets];
-  for (arc *a = *bucket; a != nullptr; a = a->hash_next)
-    if (a->caller == caller && a->callee == callee) return a;
+// A new arc goes to the head of three lists: its bucket's chain, the
+// callee's callers and the caller's callees.
+static __attribute__((noinline)) arc *new_arc(arc **bucket, proc *caller,
+                                              proc *callee) {
   arc *a = (arc *)alloc(sizeof(arc), 0, "call arc");
   *a = arc{caller, callee, 0, 0, 0, callee->callers, caller->callees, *bucket};
   *bucket = a;
@@ -143,13 +143,23 @@ arc *find_arc(proc *caller, proc *callee) {
   return a;
 }
 
+// Inline in graph_enter, which looks up an arc at every call.
+static inline arc *lookup_arc(proc *caller, proc *callee) {
+  arc **bucket = &atable[((callee->addr * 16) ^ caller->addr) % nbuckets];
+  for (arc *a = *bucket; a != nullptr; a = a->hash_next)
+    if (a->caller == caller && a->callee == callee) return a;
+  return new_arc(bucket, caller, callee);
+}
+
+arc *find_arc(proc *caller, proc *callee) { return lookup_arc(caller, callee); }
+
 // The events' first steps, for every call and return, are inline in
 // profile.h; the arcs and the profile stack follow here.
 
 PROF_EVENT void graph_enter(proc *old, uint32_t ticks) {
   // The stretch just ended belongs to the arc the caller was entered by.
   if (psp > 1) pstack[psp - 1].a->self += ticks;
-  arc *a = find_arc(old, currproc);
+  arc *a = lookup_arc(old, currproc);
   a->count++;
   if (psp >= pstack_size) panic("profile stack overflow");
   pstack[psp++] = pentry{currproc, a, tot_ticks - (old->self + old->child)};
