@@ -210,7 +210,18 @@
   F2(CONST_N, TIMES) F2(CONST_1, TIMES) F2(CONST_2, TIMES)                \
   F2(CONST_4, TIMES)                                                      \
   F2(CONST_N, DIV) F2(CONST_1, DIV) F2(CONST_2, DIV) F2(CONST_4, DIV)     \
-  F2(CONST_N, MOD) F2(CONST_1, MOD) F2(CONST_2, MOD) F2(CONST_4, MOD)
+  F2(CONST_N, MOD) F2(CONST_1, MOD) F2(CONST_2, MOD) F2(CONST_4, MOD)     \
+  /* divisions by variables with their zero checks */                    \
+  F5(LDLW_NA, LDLW_NL, ZCHK_2, MOD, JNEQZ_S)                              \
+  F4(LDLW_NL, ZCHK_2, MOD, JNEQZ_S)                                       \
+  F3(ZCHK_2, MOD, JNEQZ_S)                                                \
+  F2(ZCHK_2, MOD)                                                         \
+  F2(ZCHK_2, DIV)                                                         \
+  /* stores through pointers, tests of globals */                        \
+  F3(LDLW_NL, NCHK_2, STNW_N)                                             \
+  F2(NCHK_2, STNW_N)                                                      \
+  F3(LDGW_X, CONST_4, JGT_S)                                              \
+  F2(LDLW_NA, LDLW_NL)
 
 // Fills map[0 .. size-1], one handler per byte of the code area code:
 // plain[opcode] everywhere, and fused[k] at each start of a sequence k of
