@@ -77,10 +77,36 @@ static std::string percent(int64_t ticks, int64_t total) {
 // ---- The report ----
 
 int64_t inclusive_ticks(const proc_profile &p, int64_t total, bool *exact) {
-    *exact = p.in_graph && !p.has_callees;
+    *exact = p.exact_inclusive >= 0;
     if (!p.in_graph) return -1;
-    if (*exact) return p.self;
+    if (*exact) return p.exact_inclusive;
     return p.self + std::llround(p.child_pct / 100.0 * (double)total);
+}
+
+// A callee Q of P with no other caller runs only inside calls from P, its
+// calls of itself included, so the arc's share is Q's inclusive cost.  The call graph lists a
+// caller before such callees, whose cost is smaller, so going through it backwards sums each callee
+// before its caller; a callee not summed yet (one in a cycle) leaves the caller inexact.  `order`
+// holds the blocks' procedures in the graph's order.
+static void sum_exactly(profile_report *r, const std::vector<size_t> &order) {
+    std::vector<char> done(r->procs.size(), 0);
+    for (size_t n = order.size(); n-- > 0;) {
+        proc_profile &p = r->procs[order[n]];
+        int64_t sum = p.self;
+        bool exact = true;
+        for (const std::string &name : p.callees) {
+            auto q = r->by_name.find(name);
+            const proc_profile *callee = q == r->by_name.end() ? nullptr : &r->procs[q->second];
+            exact = exact && callee && done[q->second] && callee->callers == 1 &&
+                    callee->exact_inclusive >= 0;
+            if (exact) sum += callee->exact_inclusive;
+        }
+        // The sum must agree with the block's own rounded share; coroutine
+        // transfers, which are no calls, can make it disagree.
+        double pct = r->total_ticks > 0 ? (double)sum / (double)r->total_ticks * 100.0 : 0.0;
+        if (exact && std::fabs(pct - p.total_pct) <= 0.051) p.exact_inclusive = sum;
+        done[order[n]] = 1;
+    }
 }
 
 // "%10Ld   %5.1f%%   %5.1f%% %7d   %s": self, fraction, running sum, calls, name.
@@ -108,12 +134,15 @@ static bool read_primary_line(const std::string &line, proc_profile *p) {
 // The call graph from lines[i] on: each block's primary line, and whether
 // lines follow it before the block's rule (its callees).
 static std::string read_graph(const std::vector<std::string> &lines, size_t i, profile_report *r) {
+    std::vector<size_t> order;
     proc_profile *current = nullptr;
+    int callers = 0;  // caller lines seen before the block's primary line
     for (; i < lines.size() && lines[i] != "Procedure index:"; i++) {
         const std::string &line = lines[i];
         if (line.empty() || starts_with(line, "index  total")) continue;
         if (starts_with(line, "-----")) {
             current = nullptr;
+            callers = 0;
         } else if (line[0] == '[') {
             proc_profile p;
             if (!read_primary_line(line, &p)) return at_line(i, "cannot read this call graph line");
@@ -121,17 +150,27 @@ static std::string read_graph(const std::vector<std::string> &lines, size_t i, p
             if (found == r->by_name.end())
                 return at_line(i, p.name + " is not in the execution profile");
             current = &r->procs[found->second];
+            if (current->in_graph) return at_line(i, p.name + " has two blocks");
+            order.push_back(found->second);
             current->in_graph = true;
             current->rcalls = p.rcalls;
             current->total_pct = p.total_pct;
             current->self_pct = p.self_pct;
             current->child_pct = p.child_pct;
+            current->callers = callers;
         } else if (starts_with(line, "              ")) {
-            if (current) current->has_callees = true;
+            // "... count/calls     Name [index]"
+            std::vector<std::string> w = split_words(line);
+            if (w.size() < 5) return at_line(i, "cannot read this call graph line");
+            if (current)
+                current->callees.push_back(w[w.size() - 2]);
+            else
+                callers++;
         } else {
             return at_line(i, "cannot read this call graph line");
         }
     }
+    sum_exactly(r, order);
     return "";
 }
 
@@ -167,8 +206,8 @@ std::string parse_report(const std::string &text, profile_report *r) {
         w[3] != "clock" || w[4] != "ticks")
         return i < lines.size() ? at_line(i, "no total of clock ticks") : "no total of clock ticks";
     for (i++; i < lines.size(); i++)
-        if (lines[i] == "Call graph profile:") return read_graph(lines, i + 1, r);
-    return "";
+        if (lines[i] == "Call graph profile:") break;
+    return i == lines.size() ? "" : read_graph(lines, i + 1, r);
 }
 
 std::string parse_line_counts(const std::string &text, line_counts *counts) {

@@ -19,7 +19,9 @@ struct proc_profile {
     int64_t calls = 0;         // entries, recursive ones included
     int64_t rcalls = 0;        // direct self-calls (call graph only)
     bool in_graph = false;     // has a block in the call graph
-    bool has_callees = false;  // that block lists callees other than itself
+    int callers = 0;           // caller lines of its block (other than itself)
+    std::vector<std::string> callees;  // callee lines of its block (other than itself)
+    int64_t exact_inclusive = -1;      // the inclusive ticks when they follow exactly
     double total_pct = 0, self_pct = 0, child_pct = 0;  // from the block
 };
 
@@ -30,8 +32,11 @@ struct profile_report {
 };
 
 // The inclusive ticks (self and everything called), and whether they are
-// exact: a block without callees has no child ticks; otherwise they come
-// from the rounded percentage.
+// exact: the child ticks of a procedure are the inclusive ticks of its
+// callees when each of those has no other caller (calls of itself aside), so
+// a tree of calls down to procedures without callees adds up exactly;
+// otherwise they come from the call graph's rounded percentage.  -1 when
+// the report has no call graph.
 int64_t inclusive_ticks(const proc_profile &p, int64_t total, bool *exact);
 
 // Where the profile proper starts in a report file, after the command

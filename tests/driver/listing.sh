@@ -98,10 +98,16 @@ has "listing: a line that ran once" "$cov" "        1:   17:  In.Int(n);"
 has "listing: never-run code" "$ucov" "    #####:   10:  RETURN n + 1"
 has "listing: never-called procedure" "$ucov" "procedure Util.Unused never called"
 has "listing: markup kept as it is" "$ucov" "        -:    2:(* Helpers: a <sum> & a square. *)"
-grep -q "^procedure Heat.Sum called 12, self [0-9]* ticks ([0-9.]*%), inclusive ~[0-9]* ticks ([0-9.]*%)$" \
-  "$cov" || fail "listing: Sum's ticks: $(grep '^procedure' "$cov")"
-grep -q "^procedure Util.Square called 78, self [0-9]* ticks ([0-9.]*%), inclusive [0-9]* ticks" \
+# The self ticks are the report's; Sum's inclusive ticks add up exactly, as
+# Square has no other caller.
+self_of() { sed -n "s/^ *\([0-9]*\) .*   $1\$/\1/p" "$tmp/err"; }
+sum=$(self_of Heat.Sum) square=$(self_of Util.Square)
+grep -q "^procedure Heat.Sum called 12, self $sum ticks ([0-9.]*%), inclusive $((sum + square)) ticks ([0-9.]*%)$" \
+  "$cov" || fail "listing: Sum's ticks ($sum and $square): $(grep '^procedure' "$cov")"
+grep -q "^procedure Util.Square called 78, self $square ticks ([0-9.]*%), inclusive $square ticks" \
   "$ucov" || fail "listing: Square's ticks: $(grep '^procedure' "$ucov")"
+grep -q "^procedure Heat.%main called 1, self [0-9]* ticks ([0-9.]*%), inclusive ~\?[0-9]* ticks" \
+  "$cov" || fail "listing: the body's ticks: $(grep '^procedure' "$cov")"
 # The module body's ticks head its BEGIN.
 same "listing: body head" "        -:   16:BEGIN" \
   "$(sed -n '/^procedure Heat.%main called 1,/{n;p;}' "$cov")"
@@ -113,10 +119,6 @@ for m in Heat Util; do
   got=$(sed -n 's/^ *\([0-9][0-9]*\): *\([0-9][0-9]*\):.*/\2 \1/p' "$p/.tnc/$m.m.cov")
   same "listing of $m: the counts of tnprof.out" "$want" "$got"
 done
-# The self ticks of the listings are those of the report.
-self_of() { sed -n "s/^ *\([0-9]*\) .*   $1\$/\1/p" "$tmp/err"; }
-grep -q "^procedure Heat.Sum called 12, self $(self_of Heat.Sum) ticks" "$cov" ||
-  fail "listing: Sum's self ticks are not the report's $(self_of Heat.Sum)"
 
 html=$p/.tnc/profile.html
 grep -q '<title>Profile of Heat</title>' "$html" || fail "page: title"

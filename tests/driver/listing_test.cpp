@@ -109,23 +109,18 @@ line_counts sample_counts() {
     return c;
 }
 
-TEST(Report, ExecutionProfileAndCallGraph) {
-    profile_report r = read_sample_report();
-    EXPECT_EQ(r.total_ticks, 173);
-    ASSERT_EQ(r.procs.size(), 4u);
-    struct {
-        const char *name;
-        int64_t self, calls, rcalls;
-        bool has_callees;
-        int64_t inclusive;
-        bool exact;
-    } want[] = {
-        {"M.Loop", 120, 10, 0, false, 120, true},
-        {"M.%main", 40, 1, 0, true, 40 + 125, false},  // 72.3% of 173 is 125.08
-        {"Main", 8, 1, 0, true, 8 + 165, false},
-        {"M.Fact", 5, 6, 5, false, 5, true},  // self-calls are no callees
-    };
-    for (size_t k = 0; k < 4; k++) {
+struct graph_case {
+    const char *name;
+    int64_t self, calls, rcalls;
+    int callers;
+    size_t callees;
+    int64_t inclusive;
+    bool exact;
+};
+
+void expect_procs(const profile_report &r, const std::vector<graph_case> &want) {
+    ASSERT_EQ(r.procs.size(), want.size());
+    for (size_t k = 0; k < want.size(); k++) {
         const proc_profile &p = r.procs[k];
         SCOPED_TRACE(want[k].name);
         EXPECT_EQ(p.name, want[k].name);
@@ -134,13 +129,56 @@ TEST(Report, ExecutionProfileAndCallGraph) {
         EXPECT_EQ(p.calls, want[k].calls);
         EXPECT_EQ(p.rcalls, want[k].rcalls);
         EXPECT_TRUE(p.in_graph);
-        EXPECT_EQ(p.has_callees, want[k].has_callees);
+        EXPECT_EQ(p.callers, want[k].callers);
+        EXPECT_EQ(p.callees.size(), want[k].callees);
         bool exact;
         EXPECT_EQ(inclusive_ticks(p, r.total_ticks, &exact), want[k].inclusive);
         EXPECT_EQ(exact, want[k].exact);
     }
+}
+
+// A tree of calls adds up exactly, Fact's calls of itself included.
+TEST(Report, ExecutionProfileAndCallGraph) {
+    profile_report r = read_sample_report();
+    EXPECT_EQ(r.total_ticks, 173);
+    expect_procs(r, {
+                        {"M.Loop", 120, 10, 0, 1, 0, 120, true},
+                        {"M.%main", 40, 1, 0, 1, 2, 40 + 120 + 5, true},
+                        {"Main", 8, 1, 0, 0, 1, 173, true},
+                        {"M.Fact", 5, 6, 5, 1, 0, 5, true},
+                    });
     EXPECT_DOUBLE_EQ(r.procs[1].total_pct, 95.4);
     EXPECT_DOUBLE_EQ(r.procs[1].child_pct, 72.3);
+}
+
+// A callee with a second caller makes its callers' costs inexact: they come
+// from the rounded percentages then.
+TEST(Report, SharedCalleeRounded) {
+    std::string text = report_text;
+    std::string block = "               69.4%   0.0%      10/10          M.%main [2]\n";
+    text.insert(text.find(block), "                0.0%   0.0%       1/10          M.Fact [4]\n");
+    profile_report r;
+    ASSERT_EQ(parse_report(text, &r), "");
+    expect_procs(r, {
+                        {"M.Loop", 120, 10, 0, 2, 0, 120, true},
+                        {"M.%main", 40, 1, 0, 1, 2, 40 + 125, false},  // 72.3% of 173: 125.08
+                        {"Main", 8, 1, 0, 0, 1, 8 + 165, false},
+                        {"M.Fact", 5, 6, 5, 1, 0, 5, true},
+                    });
+}
+
+// A sum that disagrees with the block's own share is not trusted.
+TEST(Report, SumAgainstTheShare) {
+    std::string text = report_text;
+    std::string primary = "[2]     95.4%  23.1%  72.3%";
+    text.replace(text.find(primary), primary.size(), "[2]     95.2%  23.1%  72.3%");
+    profile_report r;
+    ASSERT_EQ(parse_report(text, &r), "");
+    bool exact;
+    EXPECT_EQ(inclusive_ticks(r.procs[1], r.total_ticks, &exact), 165);
+    EXPECT_FALSE(exact);
+    EXPECT_EQ(inclusive_ticks(r.procs[0], r.total_ticks, &exact), 120);
+    EXPECT_TRUE(exact);
 }
 
 TEST(Report, WithoutCallGraphOrCommandLine) {
@@ -182,6 +220,9 @@ TEST(Report, Errors) {
         {"[3]     69.4%  69.4%   0.0%      10         M.Loop [3]",
          "[3]     69.4%  69.4%   0.0%      1x         M.Loop [3]",
          "line 32: cannot read this call graph line"},
+        {"[3]     69.4%  69.4%   0.0%      10         M.Loop [3]",
+         "[3]     69.4%  69.4%   0.0%      10         M.Fact [3]",
+         "line 35: M.Fact has two blocks"},
         {"                2.9%   0.0%       1/1           M.%main [2]\n", "stray text\n",
          "line 34: cannot read this call graph line"},
     };
@@ -251,7 +292,7 @@ TEST(Listing, CountsDashesAndNeverRun) {
         "        6:   11:PROCEDURE Fact(n: INTEGER): INTEGER;\n"
         "        6:   12:BEGIN IF n <= 1 THEN RETURN 1 ELSE RETURN n * Fact(n - 1) END\n"
         "        -:   13:END Fact;\n"
-        "procedure M.%main called 1, self 40 ticks (23.1%), inclusive ~165 ticks (95.4%)\n"
+        "procedure M.%main called 1, self 40 ticks (23.1%), inclusive 165 ticks (95.4%)\n"
         "        -:   14:BEGIN\n"
         "       11:   15:  FOR i := 1 TO 10 DO Loop END;\n"
         "        1:   16:  s := Fact(6)\n"
@@ -269,7 +310,7 @@ TEST(Listing, CarriageReturnsAndMissingCounts) {
               "        -:    0:Source:src/M.m\n"
               "        -:    0:Profile:173 clock ticks\n"
               "        -:    1:MODULE M;\n"
-              "procedure M.%main called 1, self 40 ticks (23.1%), inclusive ~165 ticks (95.4%)\n"
+              "procedure M.%main called 1, self 40 ticks (23.1%), inclusive 165 ticks (95.4%)\n"
               "    #####:    2:VAR i: INTEGER;\n");
 }
 
@@ -344,7 +385,7 @@ TEST(Html, PageOfTheRun) {
     size_t body = page.find("<strong>M.%main</strong>");
     ASSERT_NE(body, std::string::npos);
     EXPECT_LT(body, page.find("<b>14</b>BEGIN"));
-    EXPECT_NE(page.find("inclusive <em>~165</em> ticks · 95.4%", body), std::string::npos);
+    EXPECT_NE(page.find("inclusive <em>165</em> ticks · 95.4%", body), std::string::npos);
     // Main is no procedure of a listed module: named, not linked.
     EXPECT_NE(page.find("<td class=\"name\">Main</td>"), std::string::npos);
     // Lines that all ran once take the palest shade: nothing is hot.
