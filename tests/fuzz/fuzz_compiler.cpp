@@ -28,17 +28,20 @@ int compile(const char *file) {
     return tnc1_main(7, const_cast<char **>(argv));
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+// Moves into the scratch folder at the first input, not at start-up: the
+// fuzzer still reads its corpus and starts its workers by the paths it was
+// given.
+void enter_work_dir() {
+    if (!work_dir.empty()) return;
     char tmpl[] = "/tmp/tn-fuzz-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
+    if (!mkdtemp(tmpl) || chdir(tmpl) != 0) std::abort();
     work_dir = tmpl;
-    if (chdir(tmpl) != 0) std::abort();
-    return 0;
 }
 
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    enter_work_dir();
     write_file("F.m", data, size);
     int status = compile("F.m");
     if (status != 0 && status != 1) {
