@@ -2,7 +2,8 @@
 # GC stress: each allocation-heavy program in gc/ prints the same when the
 # runtime forces a full collection every N allocations (TNX_GC_EVERY) and
 # when its heap is capped (TNX_HEAP_MAX), where the only failure allowed is
-# the runtime error "out of memory" with status 2.
+# the runtime error "out of memory" with status 2.  The programs get a
+# 64 KB stack, so that even the smallest cap leaves room for it.
 # Usage: gc.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd)
@@ -26,7 +27,7 @@ fail() {
 for src in "$here"/gc/*.m; do
   name=$(basename "$src" .m)
   (cd "$tmp" && "$build/bin/tnc1" -I "$build/lib" "$src" >"$name.s" &&
-    "$build/bin/tnlink" $libs -o "$name.x" "$name.s") ||
+    "$build/bin/tnlink" $libs -k 65536 -o "$name.x" "$name.s") ||
     { echo "FAIL: $name does not build"; failures=$((failures + 1)); continue; }
   "$build/bin/tnx" "$tmp/$name.x" >"$tmp/want" 2>"$tmp/err" || { fail "$name"; continue; }
   for every in 1 3 50; do
