@@ -50,6 +50,7 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link
 fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang and its runtime libraries (Debian: apt-get install clang libclang-rt-14-dev)" >&2; exit 2; }
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON \
 	  -DTN_SANITIZE=address,undefined -DCMAKE_C_FLAGS=$(FUZZ_FLAGS) -DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS) >/dev/null
 	$(ASAN_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_compiler fuzz_symfile fuzz_loader tnc1 tnlink library
