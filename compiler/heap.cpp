@@ -17,7 +17,7 @@ namespace tn {
 namespace {
 
 constexpr size_t huge_page = size_t(2) << 20;
-constexpr size_t heap_step = size_t(256) << 20;  // address space reserved per growth
+constexpr size_t heap_step = size_t(1) << 30;  // address space reserved per growth
 constexpr size_t small_part = size_t(16) << 20;  // kept in small pages
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 namespace tn {
 
-// Makes every thread allocate from the main heap, which grows in large
-// steps whose memory beyond the first few megabytes is backed by huge pages
-// where the system allows it.  Call before any other thread is started.
+// Makes every thread allocate from the main heap, which grows in steps of
+// 1 GB of address space; its memory beyond the first 16 MB is backed by huge
+// pages where the system allows it.  Call before any other thread starts.
 void prepare_heap();
 
 }  // namespace tn
