@@ -7,11 +7,12 @@ MODULE In;
    read fails at once, until Open.  Every read but Char first skips blanks,
    tabs, line ends and other control characters.
 
-   The input is a stream, read once: Open before any character has been
-   taken is at the start and succeeds, while a later Open cannot go back,
-   so it sets Done FALSE.  Reading without Open reads from the start.  In
-   reads a character ahead, so reading standard input through Files as
-   well misses the character that In holds. *)
+   Open goes back to the start of the input and sets Done to whether that
+   worked: always before anything has been read, and later when standard
+   input is a file; a pipe or a terminal cannot go back, so Open then sets
+   Done FALSE.  Reading without Open reads from the start.  In reads a
+   character ahead, so reading standard input through Files as well misses
+   the character that In holds. *)
 
 IMPORT Streams, Conv;
 
@@ -22,7 +23,10 @@ VAR
   Done-: BOOLEAN;
   look: CHAR;        (* the next character of the input, when ahead *)
   ahead: BOOLEAN;
-  taken: BOOLEAN;    (* a character has been read: there is no going back *)
+  taken: BOOLEAN;    (* a character has been read since the start *)
+
+(* The positioning primitive of Files, declared again. *)
+PROCEDURE Seek(s: Streams.Stream; pos: INTEGER): INTEGER IS "FileSeek";
 
 (* Whether there is a next character; it is then in look. *)
 PROCEDURE Peek(): BOOLEAN;
@@ -50,7 +54,10 @@ END IsDigit;
 
 PROCEDURE Open*;
 BEGIN
-  Done := ~taken
+  IF ~taken THEN Done := TRUE
+  ELSIF Seek(Streams.stdin, 0) = 0 THEN Done := TRUE; ahead := FALSE; taken := FALSE
+  ELSE Done := FALSE
+  END
 END Open;
 
 (* Char(ch): the next character, whatever it is. *)
