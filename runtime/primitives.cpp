@@ -17,6 +17,7 @@
  * object held only through a pointer 4 bytes into its block survives a
  * full collection. */
 
+#include "heap.h"
 #include "primitives.h"
 #include "runtime.h"
 
@@ -41,6 +42,7 @@ static int32_t min32(int32_t a, int32_t b) { return a < b ? a : b; }
 /* A block of n bytes from the collected heap, scanned for pointers unless
    atomic, or NULL when there is no room. */
 static void *heap_block(size_t n, bool atomic) {
+  count_allocation();
   if (n > max_block) return NULL;
   return atomic ? GC_malloc_atomic(n) : GC_malloc(n);
 }

@@ -8,6 +8,7 @@
 #include "runtime.h"
 
 #include "common/mora_image.h"
+#include "heap.h"
 
 #ifdef TNPROF
 #include "profile.h"  // tnprof's own flags and its start and end
@@ -420,6 +421,7 @@ int tnx_main(int argc, char **argv) {
   if (fp == nullptr) panic("can't open %s", path);
   load_file(fp, path);
   fclose(fp);
+  heap_settings();  // TNX_GC_EVERY, TNX_HEAP_MAX, for the program's heap
 #ifdef TNPROF
   prof_start();
 #endif

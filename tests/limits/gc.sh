@@ -2,7 +2,8 @@
 # GC stress: each allocation-heavy program in gc/ prints the same when the
 # runtime forces a full collection every N allocations (TNX_GC_EVERY) and
 # when its heap is capped (TNX_HEAP_MAX), where the only failure allowed is
-# the runtime error "out of memory" with status 2.  The programs get a
+# the runtime error "out of memory" (for a coroutine stack "no space for
+# coroutine stack") with status 2.  The programs get a
 # 64 KB stack, so that even the smallest cap leaves room for it.
 # Usage: gc.sh BUILD_DIR
 set -u
@@ -41,7 +42,8 @@ for src in "$here"/gc/*.m; do
     status=$?
     if [ $status = 0 ]; then
       cmp -s "$tmp/want" "$tmp/got" || fail "$name with TNX_HEAP_MAX=$max: other output"
-    elif [ $status != 2 ] || ! head -n 1 "$tmp/err" | grep -q '^Runtime error: out of memory'; then
+    elif [ $status != 2 ] || ! head -n 1 "$tmp/err" |
+        grep -q -E '^Runtime error: (out of memory|no space for coroutine stack)'; then
       fail "$name with TNX_HEAP_MAX=$max: status $status"
     fi
   done
