@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,35 @@ TEST_F(Diagnostics, LineDirectivesRenumber) {
     EXPECT_EQ(tn::line_num({7, 7}), INT_MAX - 1);
     EXPECT_EQ(tn::line_num({8, 8}), INT_MAX);
     EXPECT_EQ(tn::line_num({9, 9}), INT_MAX);
+}
+
+// Lines are read back through a block of the file and positions are found
+// from the line last found: lines across a block's end or longer than a
+// block, asked for in any order, and positions asked for out of order.
+TEST_F(Diagnostics, LinesOfALargeSourceInAnyOrder) {
+    const std::vector<std::string> want = {
+        "MODULE M;", std::string(65530, 'x') + "END", "", std::string(140000, 'y') + "!",
+        "short", "tail without newline"};
+    std::string text;
+    for (size_t i = 0; i < want.size(); i++) text += want[i] + (i + 1 < want.size() ? "\n" : "");
+    source(text);
+    for (int n : {4, 1, 2, 6, 2, 5, 3, 4, 1})
+        EXPECT_EQ(tn::line_text(n), want[n - 1]) << "line " << n;
+    EXPECT_EQ(tn::line_text(7), "");
+    EXPECT_EQ(std::ftell(in), 0);
+    // The line of each position, asked for backwards, forwards and by jumps,
+    // against a count of the newlines before it.
+    std::vector<int> positions;
+    for (int p = static_cast<int>(text.size()) - 1; p >= 0; p -= 997) positions.push_back(p);
+    for (int p = 0; p < static_cast<int>(text.size()); p += 1013) positions.push_back(p);
+    for (size_t i = 0; i < want.size(); i++) {
+        int start = static_cast<int>(text.find(want[i]));
+        positions.insert(positions.end(), {start, start + static_cast<int>(want[i].size())});
+    }
+    for (int p : positions) {
+        int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + p, '\n'));
+        EXPECT_EQ(tn::line_num({p, p}), line) << "position " << p;
+    }
 }
 
 TEST(Wrapping, BreaksAtTheLastBlankOrAt50) {
