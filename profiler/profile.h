@@ -69,10 +69,13 @@ const int pcache_size = 4096;
 extern cached_proc pcache[pcache_size];
 PROF_EVENT proc *proc_miss(cached_proc &c, const uint8_t *pc);
 
+// An entry is filled only by a lookup, so a matching address has its
+// procedure; only address 0, the end of the program, matches an empty
+// entry, and its procedure is none.
 inline proc *proc_at(const uint8_t *pc) {
   uintptr_t a = (uintptr_t)pc;
   cached_proc &c = pcache[(a ^ a >> 12) % pcache_size];
-  if (__builtin_expect(c.pc == pc && c.p != nullptr, 1)) return c.p;
+  if (__builtin_expect(c.pc == pc, 1)) return c.p;
   return proc_miss(c, pc);
 }
 
