@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include <gc/gc.h>
+
 #include "runtime.h"
 
 extern "C" void __real_exit(int status);
@@ -21,6 +23,14 @@ bool loading = false;   // a load is under way
 extern "C" void __wrap_exit(int status) {
   if (loading) longjmp(back, status == 0 ? 1 : status);
   __real_exit(status);
+}
+
+// The heap is capped: an image may ask for a gigabyte of data area or
+// stack, which fails cleanly ("can't allocate"), instead of letting the
+// blocks of many loads fill the 32-bit address space.
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  GC_set_max_heap_size(256u << 20);
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
