@@ -159,6 +159,8 @@
   F4(NCHK_2, DUP_N, LDNW_N, LDNW_N)                                       \
   F2(DUP_N, LDNW_N)                                                       \
   /* LONGREAL arithmetic on globals and locals */                        \
+  F7(LDGD_X, LDGD_X, DTIMES, LDGD_X, LDGD_X, DTIMES, DPLUS)               \
+  F7(LDGD_X, LDGD_X, DTIMES, LDGD_X, LDGD_X, DTIMES, DMINUS)              \
   F4(LDGD_X, LDGD_X, DTIMES, DPLUS)                                       \
   F4(LDGD_X, LDGD_X, DTIMES, DMINUS)                                      \
   F3(LDGD_X, LDGD_X, DTIMES)                                              \
