@@ -476,7 +476,7 @@ class gen:
             self.out.append("  %s: %s;" % (v, t))
         self.out.append("  a: ARRAY 8 OF INTEGER; m: ARRAY 3, 5 OF INTEGER;")
         self.out.append("  g: R; h: R; p: PR; q: PQ; lc0, lc1, lc2, lc3, lc4, lc5: INTEGER;")
-        self.out.append("  fvi: ARRAY 64 OF INTEGER; fvr: ARRAY 64 OF REAL; fvd: ARRAY 64 OF LONGREAL;")
+        self.out.append("  fvi: ARRAY 256 OF INTEGER; fvr: ARRAY 256 OF REAL; fvd: ARRAY 256 OF LONGREAL;")
         self.out.append("  pp: PR; str, str2: ARRAY 8 OF CHAR; fp: PROCEDURE (i: INTEGER): INTEGER;")
         self.out.append("  sa: ARRAY 6 OF SHORTINT; ca: ARRAY 6 OF CHAR; da: ARRAY 3 OF LONGREAL;")
         self.out.append("")
@@ -503,7 +503,7 @@ class gen:
 
             def rep(mo):
                 toks.append(mo.group(0))
-                return "%s[%d]" % (array(mo.group(0)), len(toks) - 1 + n * 16)
+                return "%s[%d]" % (array(mo.group(0)), len(toks) - 1 + n * 60)
             if kind not in ("REAL", "LONGREAL"):
                 pat = r"\(-2147483647-1\)|MAX\(INTEGER\)|MIN\(INTEGER\)|\b[0-9][0-9A-F]*H?\b"
                 # ASH's shift count stays a literal (its second argument).
@@ -513,12 +513,12 @@ class gen:
                 pat = r"\b\d+\.\d+([ED][-+]?\d+)?"
                 runtime = re.sub(pat, rep, text)
             for j, t in enumerate(toks):
-                self.line("%s[%d] := %s;" % (array(t), j + n * 16, t))
+                self.line("%s[%d] := %s;" % (array(t), j + n * 60, t))
             if kind == "REAL":
                 # Both through REAL variables, printed with all their digits.
-                self.line("fvr[62] := f%d; fvr[63] := %s;" % (n, runtime))
-                self.line('Out.String("fold %d "); Out.LongReal(fvr[62], 0); Out.Char(" "); '
-                          'Out.LongReal(fvr[63], 0); Out.Ln;' % n)
+                self.line("fvr[254] := f%d; fvr[255] := %s;" % (n, runtime))
+                self.line('Out.String("fold %d "); Out.LongReal(fvr[254], 0); Out.Char(" "); '
+                          'Out.LongReal(fvr[255], 0); Out.Ln;' % n)
             else:
                 self.line('Out.String("fold %d "); %s; Out.Char(" "); %s; Out.Ln;' % (
                     n, show(kind, "f%d" % n), show(kind, runtime)))
