@@ -30,7 +30,8 @@ struct label_rec {
 // A table from the labels of the current procedure to T.  Labels are small
 // positive numbers, so the entries are held in a vector indexed by label and
 // a list of those in use, which is what clear() resets; another number
-// would go to a hash table.
+// would go to a hash table.  Making an entry may move the others: a
+// reference holds only until the next get() of a label not yet in use.
 template <typename T>
 class label_table {
 public:
@@ -99,8 +100,10 @@ void count_targets(const inst &i, int delta) {
 void equate(int lab, int target) {
     int from = find_root(lab), to = find_root(target);
     if (from == to) internal_error("equate");
-    label_rec &f = rec(from);
-    rec(to).refs += f.refs;
+    // Both records exist before either is held: making one may move the rest.
+    rec(from);
+    label_rec &t = rec(to), &f = rec(from);
+    t.refs += f.refs;
     f.refs = 0;
     f.alias = to;
 }
