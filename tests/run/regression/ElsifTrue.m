@@ -3,9 +3,11 @@ MODULE ElsifTrue;
    its RETURN: its false label is never jumped to, and the end label after
    it must survive optimisation (found by the random program generator:
    the optimised procedure lost everything after the arm's jump, and the
-   linker stopped with "undefined label"). *)
+   linker stopped with "undefined label").  The same for IF TRUE with an
+   ELSE inside a loop. *)
 (* expect: 2 *)
 (* expect: 1 *)
+(* expect: 5 *)
 IMPORT Out;
 VAR x, y: INTEGER; b: BOOLEAN;
 
@@ -15,7 +17,14 @@ BEGIN
   RETURN x + y
 END P;
 
+PROCEDURE Q(): INTEGER;
+BEGIN
+  WHILE x < 5 DO IF TRUE THEN INC(x) ELSE DEC(x) END END;
+  RETURN x
+END Q;
+
 BEGIN
   b := FALSE; Out.Int(P(), 0); Out.Ln;
-  x := 0; y := 0; b := TRUE; Out.Int(P(), 0); Out.Ln
+  x := 0; y := 0; b := TRUE; Out.Int(P(), 0); Out.Ln;
+  x := 0; Out.Int(Q(), 0); Out.Ln
 END ElsifTrue.
