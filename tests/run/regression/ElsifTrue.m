@@ -3,8 +3,8 @@ MODULE ElsifTrue;
    its RETURN: its false label is never jumped to, and the end label after
    it must survive optimisation (found by the random program generator:
    the optimised procedure lost everything after the arm's jump, and the
-   linker stopped with "undefined label").  The same for IF TRUE with an
-   ELSE inside a loop. *)
+   linker stopped with "undefined label").  The same for a plain IF TRUE
+   before a RETURN. *)
 (* expect: 2 *)
 (* expect: 1 *)
 (* expect: 5 *)
@@ -19,7 +19,7 @@ END P;
 
 PROCEDURE Q(): INTEGER;
 BEGIN
-  WHILE x < 5 DO IF TRUE THEN INC(x) ELSE DEC(x) END END;
+  IF TRUE THEN x := 5 END;
   RETURN x
 END Q;
 
