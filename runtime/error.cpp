@@ -28,8 +28,10 @@ static void print_caller(const uint8_t *addr) {
 
 // True when a frame pointer lies in the stack block in use with room for
 // its saved bp and return address.  A damaged chain stops the walk there.
+// The guard below the stack counts: a frame that a call's unchecked pushes
+// moved there is the one whose check failed.
 static bool frame_in_stack(const value *fp) {
-  uintptr_t lo = (uintptr_t)stack, hi = (uintptr_t)stack_end();
+  uintptr_t lo = (uintptr_t)stack_floor(), hi = (uintptr_t)stack_end();
   uintptr_t p = (uintptr_t)fp;
   return p >= lo && p % sizeof(value) == 0 && p + 2 * sizeof(value) <= hi;
 }

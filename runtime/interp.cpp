@@ -88,10 +88,13 @@ inline uint32_t load_c(const uint8_t *a) { return *a; }
 inline void store_c(uint8_t *a, uint32_t v) { *a = (uint8_t)v; }
 
 // True when fewer than `cells` cells plus the 256-byte margin lie between
-// sp and the bottom of the stack block in use.
+// sp and the bottom of the stack block in use.  Unchecked pushes (a call's
+// arguments, deep expressions) can leave sp below the bottom, in the stack
+// guard: that is no room at all, not a difference that wraps around.
 inline bool no_room(const value *sp, uint64_t cells) {
+  if ((uintptr_t)sp < (uintptr_t)stack + 256) return true;
   uintptr_t avail = (uintptr_t)sp - (uintptr_t)stack;
-  return avail < 256 || cells > (avail - 256) / sizeof(value);
+  return cells > (avail - 256) / sizeof(value);
 }
 
 const char *const message[] = {

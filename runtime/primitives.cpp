@@ -387,13 +387,17 @@ enum { CO_PC, CO_SP, CO_BP, CO_STACK };
 /* CoInit(body, size, &record): the new coroutine's stack ends with the
    cells -1 and 0, so it starts as if the body had just been called with
    return address -1.  The body's FRAME pushes its saved bp before it
-   checks the room left, so a stack needs a third cell for that. */
+   checks the room left, so a stack needs a third cell for that.  The
+   block has the guard of every stack below the size bytes. */
 void CoInit(value *sp) {
   int32_t size = sp[1].i;
   value *co = (value *) sp[2].p;
   size_t cells = size > 0 ? (size_t) size / sizeof(value) : 0;
   value *block = NULL;
-  if (cells >= 3) block = (value *) heap_block((size_t) size, false);
+  if (cells >= 3 && (size_t) size <= max_block - stack_guard) {
+    uint8_t *raw = (uint8_t *) heap_block((size_t) size + stack_guard, false);
+    if (raw != NULL) block = (value *) (raw + stack_guard);
+  }
   if (block == NULL) liberror("no space for coroutine stack");
   block[cells - 2].i = -1;
   block[cells - 1].i = 0;

@@ -52,6 +52,14 @@ struct proc {
 // sizes are signed words); such requests are refused as if it had none.
 const size_t max_block = 0x70000000;
 
+// Bytes of every stack block kept below its lowest cell, `stack`, out of
+// the program's reach.  FRAME and FLEXCOPY check room for a frame's own
+// cells and a 256-byte margin only, while a caller pushes the arguments of
+// a call (up to 127 cells, and those of calls nested in them) and deep
+// expressions their operands without a check: such pushes run past the
+// margin, and the guard takes them instead of the block below the stack.
+const size_t stack_guard = 8192;
+
 extern uint32_t entry;    // code offset of the entry procedure Main
 extern int nmods;         // entries of modtab
 extern module **modtab;   // modules, in increasing code order
@@ -121,5 +129,9 @@ static inline void store_double(value *v, double x) {
 // `stack`: the main stack's size is known, a coroutine stack's comes from
 // the collector's record of its block.
 value *stack_end();
+
+// The lowest cell of the stack block in use that may hold a frame: the
+// start of the guard below `stack`, where the block has one.
+value *stack_floor();
 
 #endif

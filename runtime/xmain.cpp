@@ -42,7 +42,9 @@ int saved_argc;       // arguments of the Mora program, element 0 ...
 char **saved_argv;    // ... being the program's own name
 int dflag;            // debug level: one per -d flag
 
-static value *main_stack;  // the stack block made by the loader
+// The loader's stack block from its start, the guard below the stack.  It
+// keeps the block alive: the collector was promised a pointer to its start.
+static uint8_t *stack_block;
 
 // Zero bytes behind the code, so that a program running off the end of its
 // code meets the illegal opcode 0 rather than whatever follows the block.
@@ -76,10 +78,22 @@ double get_double(value *v) { return load_double(v); }
 void put_double(value *v, double x) { store_double(v, x); }
 
 value *stack_end() {
-  if (stack == main_stack) return stack + stack_size;
-  if (stack != nullptr && GC_base(stack) == stack)
-    return stack + GC_size(stack) / sizeof(value);
+  if ((uint8_t *)stack == stack_block + stack_guard) return stack + stack_size;
+  uint8_t *block = stack != nullptr ? (uint8_t *)GC_base(stack) : nullptr;
+  if (block != nullptr &&
+      (block + stack_guard == (uint8_t *)stack || block == (uint8_t *)stack))
+    return (value *)(block + GC_size(block));  // a coroutine's stack
   return stack;  // unknown block: nothing in it counts as a frame
+}
+
+// CoInit's stacks and the loader's have the guard below them; one that a
+// custom primitive made may not.
+value *stack_floor() {
+  if ((uint8_t *)stack == stack_block + stack_guard) return (value *)stack_block;
+  uint8_t *block = stack != nullptr ? (uint8_t *)GC_base(stack) : nullptr;
+  if (block != nullptr && block + stack_guard == (uint8_t *)stack)
+    return (value *)block;
+  return stack;
 }
 
 static uint32_t le32(const uint8_t *p) {
@@ -387,7 +401,10 @@ void load_file(FILE *fp, const char *path) {
   load_data(f, t);
   // The stack has room for the entry procedure's return address and its
   // saved bp (checked with the image).
-  stack = main_stack = (value *)alloc(t[T_STACK_SIZE], 0, "stack");
+  if (t[T_STACK_SIZE] > max_block - stack_guard)
+    panic("can't allocate %s", "stack");
+  stack_block = (uint8_t *)alloc(t[T_STACK_SIZE] + stack_guard, 0, "stack");
+  stack = (value *)(stack_block + stack_guard);
   stack_size = t[T_STACK_SIZE] / 4;
   nmods = nprocs = 0;
   modtab = nullptr;

@@ -2,6 +2,7 @@
 // coroutine primitives, called directly on argument cells.
 
 #include "prim_support.h"
+#include "runtime.h"  // stack_guard
 
 #include <gc/gc.h>
 
@@ -162,8 +163,9 @@ TEST(Coroutines, InitLaysOutAFreshBaseFrame) {
     EXPECT_EQ(call(CoInit, {cell(body), cell(size), cell(co), cell(0)}), 0);
     value *block = (value *) co[3].p;
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(GC_base(block), block);
-    EXPECT_GE(GC_size(block), (size_t) size);
+    uint8_t *start = (uint8_t *) block - stack_guard;  // the guard below
+    EXPECT_EQ(GC_base(block), start);
+    EXPECT_GE(GC_size(start), (size_t) size + stack_guard);
     EXPECT_EQ(co[0].p, body);
     EXPECT_EQ(co[1].p, block + 14);
     EXPECT_EQ(co[2].p, nullptr);
