@@ -48,11 +48,11 @@ END %s.
 
 
 def nested(name, params, levels):
-    # Calls nested in the arguments of calls: all their arguments are
-    # pushed before the innermost callee checks its frame.
+    # Calls nested in the last argument of calls: the other arguments of
+    # every level are pushed before the innermost callee checks its frame.
     def call(k):
         inner = call(k - 1) if k > 0 else "x"
-        return "F(%s)" % ", ".join([inner] + ["x"] * (params - 1))
+        return "F(%s)" % ", ".join(["x"] * (params - 1) + [inner])
     return """MODULE %s;
 IMPORT Out;
 PROCEDURE F(%s: INTEGER): INTEGER;
