@@ -651,7 +651,6 @@ void value_rule(expr *e) {
     } else if (d->d_kind == def_kind::PRIM) {
         sem_error("the built-in procedure '$' may not be used as a procedure value", {d->d_tag},
                   e->e_loc);
-        e->e_type = err_type;  // it has no type a variable could have
     }
 }
 

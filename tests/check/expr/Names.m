@@ -23,7 +23,9 @@ BEGIN
   pv := Global;
   pv := (* ERROR "the local procedure 'Local' may not be used as a procedure value" *) Local;
   IF Local(k) THEN END;
-  pv := (* ERROR "the built-in procedure 'ODD' may not be used as a procedure value" *) ODD
+  (* a built-in keeps its internal type, which then fails the assignment *)
+  pv := (* ERROR "the built-in procedure 'ODD' may not be used as a procedure value" *)
+    (* ERROR "procedure type 'Proc' is needed on the RHS of this assignment" *) ODD
 END Body;
 
 PROCEDURE Other*;
