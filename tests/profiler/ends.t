@@ -1,6 +1,6 @@
 # Only a normal end writes reports: a runtime error and HALT leave none,
-# not even the line counts; -q runs an image without procedure table,
-# which otherwise cannot be profiled.
+# not even the line counts or an empty report file; -q runs an image
+# without procedure table, which otherwise cannot be profiled.
 #> run: -g -l image
 #> stderr: Runtime error: assertion failed on line 2 in module Test
 #> stderr: In procedure P
@@ -10,6 +10,16 @@
 #> run: -g -l image x
 #> status: 3
 #> nofile: tnprof.out
+#> run: -o rep -l image
+#> stderr: Runtime error: assertion failed on line 2 in module Test
+#> stderr: In procedure P
+#> stderr:    called from Main
+#> status: 2
+#> nofile: rep
+#> nofile: tnprof.out
+#> run: -o rep image x
+#> status: 3
+#> nofile: rep
 module Test 2
 proc Main
   FRAME 1
