@@ -3,6 +3,8 @@
 // lines of the assembly file.
 #include "icode.h"
 
+#include <algorithm>
+
 #include "error.h"
 #include "int32.h"
 #include "print.h"
@@ -359,8 +361,40 @@ void write_comment(const std::string &text) {
     } while (p < text.size());
 }
 
+// A string too long for one line is written as several STRING lines, each
+// but the last holding a multiple of 4 bytes so that no padding falls
+// between them; the later pieces are named after the string and their byte
+// offset (names with "%" are the compiler's own, so they collide with none).
+constexpr size_t line_room = 1022;
+
+void write_long_string(const inst &i) {
+    size_t room = line_room - (sizeof "STRING " + i.x.size() + 1 + 2 + 12);
+    size_t piece = std::max<size_t>(4, room / 2 / 4 * 4);
+    for (size_t p = 0; p == 0 || p < i.text.size(); p += piece) {
+        line_buf.assign("STRING ");
+        line_buf += i.x;
+        if (p > 0) {
+            line_buf += '.';
+            append_int(line_buf, static_cast<int32_t>(p));
+        }
+        line_buf += ' ';
+        append_hex(line_buf, i.text.substr(p, piece));
+        if (p + piece >= i.text.size()) line_buf += "00";
+        put_line(line_buf);
+    }
+}
+
 void write_inst(const inst &i) {
     switch (i.code) {
+    case opcode::STRING:
+        if (sizeof "STRING " + i.x.size() + 2 * i.text.size() + 2 > line_room) {
+            write_long_string(i);
+            return;
+        }
+        line_buf.clear();
+        append_inst(line_buf, i);
+        put_line(line_buf);
+        break;
     case opcode::JCASE:
         line_buf.clear();
         append_inst(line_buf, i);
