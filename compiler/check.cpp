@@ -696,10 +696,10 @@ void check_case(check_ctx &cx, const allocator &alloc, scope *env, stmt *s) {
             int32_t hi = el.hi ? const_of_type(env, t, "a case label", el.hi).i : lo;
             location loc = el.hi ? join(el.lo->e_loc, el.hi->e_loc) : el.lo->e_loc;
             if (err_count > errors) continue;
-            if (lo > hi)
-                sem_error("this case label is an empty range", {}, loc);
-            else
-                labels.push_back({lo, hi, loc});
+            // An empty range is still a label: its low value takes part in
+            // the duplicate scan like any other.
+            if (lo > hi) sem_error("this case label is an empty range", {}, loc);
+            labels.push_back({lo, hi, loc});
         }
         check_list(cx, alloc, env, arm.body);
     }

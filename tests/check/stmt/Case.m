@@ -17,7 +17,8 @@ BEGIN
   CASE i OF
     1..10, (* ERROR "this is a duplicate case label for value 3" *) 3,
     (* ERROR "this is a duplicate case label for value 5" *) 5:
-  | (* ERROR "this case label is an empty range" *) 5..1:
+  | (* ERROR "this case label is an empty range" *)
+    (* ERROR "this is a duplicate case label for value 5" *) 5..1:
   | (* ERROR "a case label must be a constant" *) k:
   | (* ERROR "type INTEGER is needed as a case label" *) "x":
   | (* ERROR "type INTEGER is needed as a case label" *) 1.5:
