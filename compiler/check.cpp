@@ -159,10 +159,9 @@ type *pointer_typexpr(check_ctx &cx, scope *env, type_expr *te) {
     case guts_kind::FLEX:
     case guts_kind::RECORD: break;
     case guts_kind::PLACEHOLDER:
-        if (!bt->t_guts.named_by_pointer) {
-            bt->t_guts.named_by_pointer = true;
-            bt->t_guts.pointer_base = base->loc;
-        }
+        // Checked by its TYPE declaration, at the latest pointer naming it.
+        bt->t_guts.named_by_pointer = true;
+        bt->t_guts.pointer_base = base->loc;
         break;
     default:
         if (!is_error(bt)) {
