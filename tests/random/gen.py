@@ -402,8 +402,15 @@ class gen:
             v = self.pick(self.vars_of("INTEGER", True) or ["i0"])
             self.line("%s := %s;" % (v, self.call()))
         else:
-            self.line("WITH p: PQ DO p.z := p.z + %s ELSE INC(p.x) END;" % self.int_expr(1)
-                      if self.chance(0.5) else "Mix(%s);" % self.int_expr(1))
+            self.line(self.pick([
+                "WITH p: PQ DO p.z := p.z + %s ELSE INC(p.x) END;" % self.int_expr(1),
+                "Mix(%s);" % self.int_expr(1),
+                "Bump(%s, %s);" % (self.pick(["g", "p^", "q^", "pp^", "ra[%s]" % self.index(3)]),
+                                   self.int_expr(1)),
+                "ra[%s] := %s;" % (self.index(3), self.pick(["g", "p^", "q^", "ra[%s]" % self.index(3)])),
+                "ra[%s].%s := %s;" % (self.index(3), self.pick(["x", "a[%s]" % self.index(4)]),
+                                      self.int_expr(2)),
+                "g.x := RSum(%s);" % self.pick(["g", "p^", "q^", "ra[%s]" % self.index(3)])]))
 
     def body(self, d, extra, tail=None):
         self.ind += 1
@@ -479,6 +486,7 @@ class gen:
         self.out.append("  fvi: ARRAY 256 OF INTEGER; fvr: ARRAY 256 OF REAL; fvd: ARRAY 256 OF LONGREAL;")
         self.out.append("  pp: PR; str, str2: ARRAY 8 OF CHAR; fp: PROCEDURE (i: INTEGER): INTEGER;")
         self.out.append("  sa: ARRAY 6 OF SHORTINT; ca: ARRAY 6 OF CHAR; da: ARRAY 3 OF LONGREAL;")
+        self.out.append("  ra: ARRAY 3 OF R;")
         self.out.append("")
         self.out.append(FIXED)
         self.ind = 0
@@ -598,6 +606,19 @@ PROCEDURE Len(s: ARRAY OF CHAR): INTEGER;
 BEGIN i := 0; WHILE (i < LEN(s)) & (s[i] # 0X) DO INC(i) END; RETURN i
 END Len;
 
+PROCEDURE Bump(VAR r: R; k: INTEGER);
+BEGIN
+  WITH r: Q DO r.z := r.z + k ELSE r.x := r.x + k END;
+  r.a[k MOD 4] := r.a[(k + 1) MOD 4] - k
+END Bump;
+
+PROCEDURE RSum(r: R): INTEGER;
+  VAR i, n: INTEGER;
+BEGIN
+  r.x := r.x * 3; n := r.x + ORD(r.c) + r.s;
+  FOR i := 0 TO 3 DO n := n * 7 + r.a[i] END; RETURN n
+END RSum;
+
 PROCEDURE Dump;
   VAR i: INTEGER;
 BEGIN
@@ -618,7 +639,8 @@ BEGIN
   FOR i := 0 TO 5 DO Out.Int(sa[i], 0); Out.Char(" "); Out.Int(ORD(ca[i]), 0); Out.Char(" ") END;
   Out.Int(g.s, 0); Out.Char(" "); Out.Int(q.s, 0); Out.Char(" "); Out.Int(ORD(p.c), 0); Out.Ln;
   FOR i := 0 TO 2 DO Out.LongReal(da[i], 0); Out.Char(" ") END;
-  Out.LongReal(p.d, 0); Out.Char(" "); Out.LongReal(g.d, 0); Out.Ln
+  Out.LongReal(p.d, 0); Out.Char(" "); Out.LongReal(g.d, 0); Out.Ln;
+  FOR i := 0 TO 2 DO Out.Int(RSum(ra[i]), 0); Out.Char(" ") END; Out.Int(RSum(g), 0); Out.Ln
 END Dump;
 """
 
