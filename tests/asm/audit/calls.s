@@ -1,0 +1,187 @@
+MODULE calls 0
+PROC calls.Prim
+! PROCEDURE Prim*(x: INTEGER): INTEGER IS "Foo";
+FRAME 0
+LIB Foo
+RETURN 1
+END
+PROC calls.%P3.H
+!     PROCEDURE H(): INTEGER; BEGIN RETURN k + w END H;
+FRAME 0
+LDLW 8
+LDNW 8
+LDNW -4
+LDLW 8
+LDNW 12
+PLUS
+RETURN 1
+END
+PROC calls.%P2.G
+!   PROCEDURE G(w: INTEGER): INTEGER;
+FRAME 0
+!   BEGIN RETURN H() + k END G;
+LOCAL 0
+IGLOBAL calls.%P3.H
+CALL 1
+LDLW 8
+LDNW -4
+PLUS
+RETURN 1
+END
+PROC calls.F
+! PROCEDURE F*(VAR r: R; a: ARRAY OF CHAR; c: CHAR; s: SHORTINT): INTEGER;
+FRAME 1
+LOCAL 16
+FLEXCOPY 1
+!   r.x := G(1);
+CONST 1
+LOCAL 0
+IGLOBAL calls.%P2.G
+CALL 2
+LDLW 8
+STOREW
+!   RETURN F(r, a, c, s)
+LDLS 28
+ALIGNPS
+LDLC 24
+ALIGNPC
+LDLW 20
+LDLW 16
+LDLW 12
+LDLW 8
+IGLOBAL calls.F
+CALL 6
+RETURN 1
+END
+PROC calls.Cp
+! PROCEDURE Cp*(a: A4; VAR b: ARRAY OF INTEGER; VAR q: R);
+FRAME 4
+LOCAL -16
+LDLW 8
+FIXCOPY 16
+! BEGIN b[0] := a[1]; q.x := LEN(b)
+LDLW -12
+LDLW 12
+CONST 0
+LDLW 16
+BOUND 26
+STIW
+LDLW 16
+LDLW 20
+STOREW
+RETURN 0
+END
+PROC calls.LR
+! PROCEDURE LR*(x: LONGREAL; y: REAL): LONGREAL; BEGIN RETURN x + y END LR;
+FRAME 0
+LOCAL 8
+LOADD
+LDLW 16
+CONVFD
+DPLUS
+RETURN 2
+END
+PROC calls.%main
+FRAME 0
+!   i := F(r, str, "a", 3);
+CONST 3
+ALIGNPS
+CONST 97
+ALIGNPC
+CONST 10
+DGLOBAL calls.str
+DGLOBAL calls.R
+DGLOBAL calls.r
+IGLOBAL calls.F
+CALL 6
+DUP 0
+STGW calls.i
+!   i := F(p^, "xy", CHR(i), SHORT(i));
+CONVNS
+ALIGNPS
+LDGW calls.i
+CONVNC
+ALIGNPC
+CONST 3
+DGLOBAL calls.%S1
+LDGW calls.p
+NCHK 31
+DUP 0
+LDNW -4
+SWAP
+IGLOBAL calls.F
+CALL 6
+STGW calls.i
+!   i := F(r, v^, str[1], 1);
+CONST 1
+ALIGNPS
+LDGC calls.str+1
+ALIGNPC
+LDGW calls.v
+NCHK 32
+DUP 0
+LDNW -4
+SWAP
+DGLOBAL calls.R
+DGLOBAL calls.r
+IGLOBAL calls.F
+CALL 6
+STGW calls.i
+!   pv := F;
+IGLOBAL calls.F
+STGW calls.pv
+!   i := pv(r, str, "a", 3);
+CONST 3
+ALIGNPS
+CONST 97
+ALIGNPC
+CONST 10
+DGLOBAL calls.str
+DGLOBAL calls.R
+DGLOBAL calls.r
+LDGW calls.pv
+NCHK 34
+CALL 6
+STGW calls.i
+!   Cp(fa, fa, p^);
+LDGW calls.p
+NCHK 35
+DUP 0
+LDNW -4
+SWAP
+CONST 4
+DGLOBAL calls.fa
+DGLOBAL calls.fa
+IGLOBAL calls.Cp
+CALL 5
+!   lr := LR(lr, rr);
+LDGW calls.rr
+LDGD calls.lr
+IGLOBAL calls.LR
+CALL 3
+STGD calls.lr
+!   i := Prim(i)
+LDGW calls.i
+IGLOBAL calls.Prim
+CALL 1
+STGW calls.i
+RETURN 0
+END
+GLOVAR calls.i 4
+GLOVAR calls.pv 4
+GLOVAR calls.p 4
+GLOVAR calls.r 4
+GLOVAR calls.str 10
+GLOVAR calls.fa 16
+GLOVAR calls.v 4
+GLOVAR calls.lr 8
+GLOVAR calls.rr 4
+STRING calls.%S1 787900
+DEFINE calls.R
+DSYMBOL calls.R
+INTEGER 0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+INTEGER 0
+MODEND
