@@ -184,6 +184,14 @@ PROF_EVENT void graph_exit(uint32_t ticks) {
   currproc = c;
 }
 
+void prof_carry(int wraps) {
+  if (qflag != 0) return;
+  int64_t n = wraps * ((int64_t)1 << 32);
+  tot_ticks += n;
+  currproc->self += n;
+  if (gflag != 0 && psp > 1) pstack[psp - 1].a->self += n;
+}
+
 PROF_EVENT void prof_line(const uint8_t *pc, int line) {
   static module *last;  // the module of the previous LINE
   uint32_t o = (uint32_t)(pc - imem);

@@ -58,6 +58,11 @@ PROF_EVENT void prof_line(const uint8_t *pc, int line);
 PROF_EVENT void graph_enter(proc *old, uint32_t ticks);
 PROF_EVENT void graph_exit(uint32_t ticks);
 
+// Charges 2^32 ticks times `wraps` (1, or -1 when a LINE takes back its
+// tick from a count that has just wrapped) to the current procedure and,
+// under -g, to the arc it was entered by: the stretch counted so far.
+__attribute__((cold, noinline)) void prof_carry(int wraps);
+
 // A program calls and returns to few places again and again: procedures
 // are found through a direct-mapped cache of code addresses, which spares
 // most binary searches of the procedure table.
