@@ -7,23 +7,7 @@
 build=$(cd "$1" && pwd)
 bin=$build/bin
 tnc=$bin/tnc
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# same NAME WANT GOT
-same() {
-  [ "$2" = "$3" ] || fail "$1:
---- want
-$2
---- got
-$3"
-}
+. "$(dirname "$0")/common.sh"
 
 # The modules that a -v build compiled, in order, one name a line.
 compiled() {

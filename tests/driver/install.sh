@@ -5,13 +5,7 @@
 # itself.
 #   install.sh BUILD
 build=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/common.sh"
 
 DESTDIR=$tmp/dest cmake --install "$build" --prefix /opt/tarnwick >"$tmp/log" 2>&1 ||
   { cat "$tmp/log"; echo "FAIL: cmake --install"; exit 1; }

@@ -10,23 +10,7 @@ if [ ! -x "$build/bin/tnprof" ]; then
   echo "skipped: no tnprof"
   exit 0
 fi
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# same NAME WANT GOT
-same() {
-  [ "$2" = "$3" ] || fail "$1:
---- want
-$2
---- got
-$3"
-}
+. "$(dirname "$0")/common.sh"
 
 # has NAME FILE LINE: FILE holds LINE exactly.
 has() {

@@ -16,14 +16,7 @@ if [ -z "$browser" ]; then
 fi
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/common.sh"
 
 chrome() {
   timeout 120 "$browser" --headless --no-sandbox --disable-gpu --hide-scrollbars \
