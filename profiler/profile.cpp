@@ -62,35 +62,24 @@ void usage() {
   exit(1);
 }
 
-void read_flags() {
-  for (;;) {
+// The profiler's flags beyond the runtime's.
+static void read_own_flag(const char *flag) {
+  if (strcmp(flag, "-o") == 0 && saved_argc >= 3) {
+    // -o takes its file only when a program name still follows
     saved_argc--, saved_argv++;
-    if (saved_argc == 0 || saved_argv[0][0] != '-') return;
-    const char *flag = saved_argv[0];
-    if (strcmp(flag, "--") == 0) {
-      saved_argc--, saved_argv++;
-      return;
-    } else if (strcmp(flag, "-d") == 0) {
-      dflag++;
-    } else if (strcmp(flag, "-v") == 0) {
-      fprintf(stderr, "Tarnwick Oberon-2 %s version %s%s%s%s\n", "profiler",
-              "1.4p2", "", " (gc)", "");
-      exit(0);
-    } else if (strcmp(flag, "-o") == 0 && saved_argc >= 3) {
-      // -o takes its file only when a program name still follows
-      saved_argc--, saved_argv++;
-      proname = saved_argv[0];
-    } else if (strcmp(flag, "-g") == 0) {
-      gflag = 1;
-    } else if (strcmp(flag, "-l") == 0) {
-      lflag = 1;
-    } else if (strcmp(flag, "-q") == 0) {
-      qflag++;
-    } else {
-      usage();
-    }
+    proname = saved_argv[0];
+  } else if (strcmp(flag, "-g") == 0) {
+    gflag = 1;
+  } else if (strcmp(flag, "-l") == 0) {
+    lflag = 1;
+  } else if (strcmp(flag, "-q") == 0) {
+    qflag++;
+  } else {
+    usage();
   }
 }
+
+void read_flags() { read_flags("profiler", read_own_flag); }
 
 void read_custom_flags() {
   if (saved_argc == 0) return;  // started without even its own name

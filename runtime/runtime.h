@@ -69,6 +69,12 @@ extern proc **proctab;    // procedures, in increasing code order
 // The process entry of tnx and of every custom runtime.
 int tnx_main(int argc, char **argv);
 
+// Consumes the flags before the program name, leaving it in saved_argv[0]:
+// "--", -d and -v (which names the program as `what`) here, any other flag
+// through `other`, which may consume arguments of its own and ends the
+// process on a flag it does not know.
+void read_flags(const char *what, void (*other)(const char *flag));
+
 // True when the file is a runtime executable with an image appended: its
 // trailer's signature is in place and it does not begin with "#!".
 bool custom_file(const char *path);

@@ -166,16 +166,7 @@ bool custom_file(const char *path) {
 
 // ---- Flags ----
 
-// tnprof reads options of its own, with read_flags and usage of the
-// profiler.
-#ifndef TNPROF
-[[noreturn]] static void usage() {
-  fputs("Usage: tnx program [arg ...]\n", stderr);
-  exit(1);
-}
-
-// Consumes the runtime's flags; leaves the program name in saved_argv[0].
-static void read_flags() {
+void read_flags(const char *what, void (*other)(const char *flag)) {
   for (;;) {
     saved_argc--, saved_argv++;
     if (saved_argc == 0 || saved_argv[0][0] != '-') return;
@@ -186,13 +177,26 @@ static void read_flags() {
     } else if (strcmp(flag, "-d") == 0) {
       dflag++;
     } else if (strcmp(flag, "-v") == 0) {
-      fprintf(stderr, "Tarnwick Oberon-2 %s version %s%s%s%s\n",
-              "runtime system", "1.4p2", "", " (gc)", "");
+      fprintf(stderr, "Tarnwick Oberon-2 %s version %s%s%s%s\n", what, "1.4p2", "",
+              " (gc)", "");
       exit(0);
     } else {
-      usage();
+      other(flag);
     }
   }
+}
+
+// tnprof reads options of its own, with read_flags and usage of the
+// profiler.
+#ifndef TNPROF
+[[noreturn]] static void usage() {
+  fputs("Usage: tnx program [arg ...]\n", stderr);
+  exit(1);
+}
+
+// The runtime has no flags but those read_flags knows.
+static void read_flags() {
+  read_flags("runtime system", [](const char *) { usage(); });
 }
 #endif
 
