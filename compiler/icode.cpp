@@ -204,12 +204,6 @@ std::string size_letter(int s) {
     }
 }
 
-std::string offset_text(int32_t o) {
-    if (o > 0) return "+" + i32_text(o);
-    if (o < 0) return i32_text(o);
-    return "";
-}
-
 static std::string oper_text(oper op) {
     const char *w = oper_word(op);
     if (!w) internal_error(sprintf("opcode $", {static_cast<int>(op)}));

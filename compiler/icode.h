@@ -209,8 +209,6 @@ inst TESTGT(int lab);
 const char *kind_letter(type_kind k);
 // The access-size letter: C, S, W, D for 1, 2, 4, 8; "*n*" for another size.
 std::string size_letter(int s);
-// A symbol offset: "+n", "-n", or "" for 0.
-std::string offset_text(int32_t o);
 
 // The labels an instruction names as jump targets (each occurrence once; a
 // LABEL names none).
