@@ -47,6 +47,23 @@ static inst with_lab(opcode c, int lab) {
     i.lab = lab;
     return i;
 }
+// The two-operand forms: a symbol and an offset or count, a size and an
+// offset, two numbers.
+static inst with_x_n(opcode c, const std::string &x, int32_t n) {
+    inst i = with_x(c, x);
+    i.n = n;
+    return i;
+}
+static inst with_size_n(opcode c, int s, int32_t n) {
+    inst i = with_size(c, s);
+    i.n = n;
+    return i;
+}
+static inst with_n_m(opcode c, int32_t n, int32_t m) {
+    inst i = with_n(c, n);
+    i.m = m;
+    return i;
+}
 static inst structured(opcode c, type_kind k, oper op, int lab = 0) {
     inst i = make(c);
     i.kind = k;
@@ -67,11 +84,7 @@ inst DCONST(double r) {
     return i;
 }
 inst LOCAL(int32_t n) { return with_n(opcode::LOCAL, n); }
-inst DGLOBAL(const std::string &x, int32_t o) {
-    inst i = with_x(opcode::DGLOBAL, x);
-    i.n = o;
-    return i;
-}
+inst DGLOBAL(const std::string &x, int32_t o) { return with_x_n(opcode::DGLOBAL, x, o); }
 inst IGLOBAL(const std::string &x) { return with_x(opcode::IGLOBAL, x); }
 inst LOAD(int s) { return with_size(opcode::LOAD, s); }
 inst STORE(int s) { return with_size(opcode::STORE, s); }
@@ -80,11 +93,7 @@ inst FLEXCOPY(int32_t n) { return with_n(opcode::FLEXCOPY, n); }
 inst DUP(int32_t n) { return with_n(opcode::DUP, n); }
 inst POP() { return make(opcode::POP); }
 inst SWAP() { return make(opcode::SWAP); }
-inst CALL(int32_t n, int32_t results) {
-    inst i = with_n(opcode::CALL, n);
-    i.m = results;
-    return i;
-}
+inst CALL(int32_t n, int32_t results) { return with_n_m(opcode::CALL, n, results); }
 inst PROC(const std::string &x) { return with_x(opcode::PROC, x); }
 inst FRAME(int32_t n) { return with_n(opcode::FRAME, n); }
 inst RETURN(int32_t n) { return with_n(opcode::RETURN, n); }
@@ -105,11 +114,7 @@ inst ZCHK(type_kind k, int32_t line) {
     i.kind = k;
     return i;
 }
-inst ERROR(int32_t code, int32_t line) {
-    inst i = with_n(opcode::ERROR, code);
-    i.m = line;
-    return i;
-}
+inst ERROR(int32_t code, int32_t line) { return with_n_m(opcode::ERROR, code, line); }
 inst LIB(const std::string &x) { return with_x(opcode::LIB, x); }
 inst LABEL(int lab) { return with_lab(opcode::LABEL, lab); }
 inst JUMP(int lab) { return with_lab(opcode::JUMP, lab); }
@@ -133,19 +138,11 @@ inst STRING(const std::string &x, const std::string &bytes) {
     i.text = bytes;
     return i;
 }
-inst GLOVAR(const std::string &x, int32_t n) {
-    inst i = with_x(opcode::GLOVAR, x);
-    i.n = n;
-    return i;
-}
+inst GLOVAR(const std::string &x, int32_t n) { return with_x_n(opcode::GLOVAR, x, n); }
 inst DSYMBOL(const std::string &x) { return with_x(opcode::DSYMBOL, x); }
 inst ISYMBOL(const std::string &x) { return with_x(opcode::ISYMBOL, x); }
 inst INTEGER(int32_t n) { return with_n(opcode::INTEGER, n); }
-inst MODULE(const std::string &x, int32_t lines) {
-    inst i = with_x(opcode::MODULE, x);
-    i.n = lines;
-    return i;
-}
+inst MODULE(const std::string &x, int32_t lines) { return with_x_n(opcode::MODULE, x, lines); }
 inst MODEND() { return make(opcode::MODEND); }
 inst IMPORT(const std::string &x) { return with_x(opcode::IMPORT, x); }
 inst LINE(int32_t n) { return with_n(opcode::LINE, n); }
@@ -155,30 +152,20 @@ inst COMMENT(const std::string &text) {
     return i;
 }
 inst INDEX(int s) { return with_size(opcode::INDEX, s); }
-inst LDL(int s, int32_t n) {
-    inst i = with_size(opcode::LDL, s);
-    i.n = n;
-    return i;
-}
-inst STL(int s, int32_t n) {
-    inst i = with_size(opcode::STL, s);
-    i.n = n;
-    return i;
-}
+inst LDL(int s, int32_t n) { return with_size_n(opcode::LDL, s, n); }
+inst STL(int s, int32_t n) { return with_size_n(opcode::STL, s, n); }
 inst LDI(int s) { return with_size(opcode::LDI, s); }
 inst STI(int s) { return with_size(opcode::STI, s); }
 inst LDNW(int32_t n) { return with_n(opcode::LDNW, n); }
 inst STNW(int32_t n) { return with_n(opcode::STNW, n); }
 inst LDG(int s, const std::string &x, int32_t o) {
-    inst i = with_size(opcode::LDG, s);
+    inst i = with_size_n(opcode::LDG, s, o);
     i.x = x;
-    i.n = o;
     return i;
 }
 inst STG(int s, const std::string &x, int32_t o) {
-    inst i = with_size(opcode::STG, s);
+    inst i = with_size_n(opcode::STG, s, o);
     i.x = x;
-    i.n = o;
     return i;
 }
 inst JUMPCZ(type_kind k, oper op, int lab) { return structured(opcode::JUMPCZ, k, op, lab); }
