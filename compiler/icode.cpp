@@ -348,7 +348,7 @@ void write_comment(const std::string &text) {
 // offset (names with "%" are the compiler's own, so they collide with none).
 constexpr size_t line_room = 1022;
 
-void write_long_string(const inst &i) {
+static void write_long_string(const inst &i) {
     size_t room = line_room - (sizeof "STRING " + i.x.size() + 1 + 2 + 12);
     size_t piece = std::max<size_t>(4, room / 2 / 4 * 4);
     for (size_t p = 0; p == 0 || p < i.text.size(); p += piece) {

@@ -140,8 +140,6 @@ static inline arc *lookup_arc(proc *caller, proc *callee) {
   return new_arc(bucket, caller, callee);
 }
 
-arc *find_arc(proc *caller, proc *callee) { return lookup_arc(caller, callee); }
-
 // The events' first steps, for every call and return, are inline in
 // profile.h; the arcs and the profile stack follow here.
 

@@ -111,9 +111,6 @@ inline void prof_exit(uint8_t *pc, uint32_t ticks) {
     currproc = proc_at(pc);
 }
 
-// The call arc from caller to callee, made on first use.
-arc *find_arc(proc *caller, proc *callee);
-
 // Writes the reports (to the file named, or standard error when null).
 void profile(const char *name);
 
