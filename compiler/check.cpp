@@ -645,8 +645,7 @@ void check_stmt(check_ctx &cx, const allocator &alloc, scope *env, stmt *s);
 void check_test(scope *env, expr *e, const char *msg) {
     type *t = check_expr(env, e);
     if (!is_boolean_test(t)) {
-        sem_error(msg, {}, e->e_loc);
-        expr_line(e);
+        expr_error(msg, {}, e);
     }
 }
 
@@ -681,8 +680,7 @@ void check_duplicates(std::vector<case_label> &labels, bool chars) {
 void check_case(check_ctx &cx, const allocator &alloc, scope *env, stmt *s) {
     type *t = check_expr(env, s->value);
     if (!same_type(t, integer_type) && !same_type(t, char_type)) {
-        sem_error("the expression after CASE must have type INTEGER or CHAR", {}, s->value->e_loc);
-        expr_line(s->value);
+        expr_error("the expression after CASE must have type INTEGER or CHAR", {}, s->value);
         return;
     }
     std::vector<case_label> labels;
@@ -711,16 +709,14 @@ void check_for(check_ctx &cx, const allocator &alloc, scope *env, stmt *s) {
     if (!is_variable(s->target)) {
         sem_error("the name after FOR must be a variable", {}, s->target->e_loc);
     } else if (!is_integer(t)) {
-        sem_error("the variable in a FOR statement must be an integer", {}, s->target->e_loc);
-        expr_line(s->target);
+        expr_error("the variable in a FOR statement must be an integer", {}, s->target);
     }
     check_assign("as a starting value", env, t, s->value, s->value->e_loc);
     check_assign("as an ending value", env, t, s->limit, s->limit->e_loc);
     if (s->step) {
         type *st = const_expr(env, "the step", s->step).second;
         if (!is_integer(st)) {
-            sem_error("the step of a FOR statement must be an integer", {}, s->step->e_loc);
-            expr_line(s->step);
+            expr_error("the step of a FOR statement must be an integer", {}, s->step);
         }
     }
     if (s->limit->kind != expr_kind::LITERAL) s->limit_temp = alloc_temp(alloc, t);

@@ -126,6 +126,11 @@ void assign_to(const std::string &context, scope *env, type *t, expr *e, locatio
 
 void expr_line(const expr *e) { sem_extra("this expression has $", {print_type_verbose(e->e_type)}); }
 
+void expr_error(const char *fmt, args list, const expr *e) {
+    sem_error(fmt, list, e->e_loc);
+    expr_line(e);
+}
+
 bool looks_alike(const type *a, const type *b) { return !same_type(a, b) && alike(a, b); }
 
 def *find_member(const type *rec, symbol nm) {
@@ -258,8 +263,7 @@ type *desig_name(scope *env, expr *e) {
 // and must be a method there; the selection then denotes the parent's.
 type *super_call(expr *e, type *t) {
     if (!get_proc(t)->p_method) {
-        sem_error("a pointer is needed here", {}, e->x->e_loc);
-        expr_line(e->x);
+        expr_error("a pointer is needed here", {}, e->x);
         return err_type;
     }
     expr *sel = e->x;
@@ -284,8 +288,7 @@ type *desig_deref(scope *env, expr *e) {
     if (is_pointer(t)) return base_type(t);
     if (is_proc(t)) return super_call(e, t);
     if (!is_error(t)) {
-        sem_error("a pointer is needed here", {}, e->x->e_loc);
-        expr_line(e->x);
+        expr_error("a pointer is needed here", {}, e->x);
     }
     return err_type;
 }
@@ -303,12 +306,10 @@ type *desig_sub(scope *env, expr *e) {
     if (is_array(t) || is_flex(t)) {
         result = t->t_guts.elem;
     } else if (!is_error(t)) {
-        sem_error("an array is needed here", {}, e->x->e_loc);
-        expr_line(e->x);
+        expr_error("an array is needed here", {}, e->x);
     }
     if (!is_integer(i)) {
-        sem_error("a subscript must be an integer", {}, e->y->e_loc);
-        expr_line(e->y);
+        expr_error("a subscript must be an integer", {}, e->y);
     }
     return result;
 }
@@ -344,8 +345,7 @@ type *desig_select(scope *env, expr *e) {
         return f->d_type;
     }
     if (!is_error(t)) {
-        sem_error("a record or record pointer is needed here", {}, e->x->e_loc);
-        expr_line(e->x);
+        expr_error("a record or record pointer is needed here", {}, e->x);
     }
     return err_type;
 }
@@ -708,8 +708,7 @@ void check_arg(scope *env, const def *formal, expr *a) {
         if (is_char_flex(ft) && is_char_const(a)) {
             char_to_string(a);
         } else if (!array_match(t, ft)) {
-            sem_error("this open array parameter should have $", {print_type_verbose(ft)}, a->e_loc);
-            expr_line(a);
+            expr_error("this open array parameter should have $", {print_type_verbose(ft)}, a);
         }
     } else if (!var) {
         assign_to("in this procedure argument", env, ft, a, a->e_loc);
@@ -779,8 +778,7 @@ type *method_call(scope *env, expr *f, expr_list *args, expr *node) {
     const def *receiver = p->p_params[0];
     expr *obj = sel->x;
     if (receiver->d_kind == def_kind::CPARAM && obj->kind != expr_kind::DEREF) {
-        sem_error("a pointer is needed for this method call", {}, obj->e_loc);
-        expr_line(obj);
+        expr_error("a pointer is needed for this method call", {}, obj);
     }
     check_args("method", env, p->p_params, 1, *args, f->e_loc);
     if (!super && dynamic_object(obj)) {
@@ -853,8 +851,7 @@ type *rule_abs(builtin_call &c) {
     expr *x = c.arg(0);
     type *t = check_expr(c.env, x);
     if (!is_numeric(t)) {
-        sem_error("ABS needs a numeric argument", {}, x->e_loc);
-        expr_line(x);
+        expr_error("ABS needs a numeric argument", {}, x);
         return integer_type;
     }
     if (is_literal(x) && !is_error(t)) {
@@ -872,8 +869,7 @@ type *rule_entier(builtin_call &c) {
     type *t = check_expr(c.env, x);
     if (!has_basic(t, type_kind::REAL) && !has_basic(t, type_kind::LONGREAL)) {
         if (!is_error(t)) {
-            sem_error("the argument of ENTIER must be have a real type", {}, x->e_loc);
-            expr_line(x);
+            expr_error("the argument of ENTIER must be have a real type", {}, x);
         }
         return integer_type;
     }
@@ -898,8 +894,7 @@ type *rule_short(builtin_call &c) {
         to = real_type;
     if (!to) {
         if (!is_error(t)) {
-            sem_error("the argument of SHORT must have type INTEGER or LONGREAL", {}, x->e_loc);
-            expr_line(x);
+            expr_error("the argument of SHORT must have type INTEGER or LONGREAL", {}, x);
         }
         return err_type;
     }
@@ -918,8 +913,7 @@ type *rule_long(builtin_call &c) {
                                                  : nullptr;
     if (!to) {
         if (!is_error(t)) {
-            sem_error("the argument of LONG must have type SHORTINT or REAL", {}, x->e_loc);
-            expr_line(x);
+            expr_error("the argument of LONG must have type SHORTINT or REAL", {}, x);
         }
         return err_type;
     }
@@ -991,8 +985,7 @@ type *rule_len(builtin_call &c) {
     if (is_array(t))
         set_literal(c.node, int_value(bound(t)), integer_type);
     else if (!is_flex(t) && !is_error(t)) {
-        sem_error("the argument of LEN must be an array", {}, x->e_loc);
-        expr_line(x);
+        expr_error("the argument of LEN must be an array", {}, x);
     }
     return integer_type;
 }
@@ -1009,8 +1002,7 @@ type *rule_new(builtin_call &c) {
     if (is_error(t)) return void_type;
     if (!is_variable(p)) sem_error("the argument of NEW must be a variable", {}, p->e_loc);
     if (!is_pointer(t)) {
-        sem_error("the argument of NEW must be a pointer", {}, p->e_loc);
-        expr_line(p);
+        expr_error("the argument of NEW must be a pointer", {}, p);
         return void_type;
     }
     type *base = base_type(t);
@@ -1034,8 +1026,7 @@ type *rule_incdec(builtin_call &c) {
     expr *v = c.arg(0);
     type *t = check_expr(c.env, v);
     if (!is_integer(t)) {
-        sem_error("the argument of $ must be an integer variable", {c.b.name}, v->e_loc);
-        expr_line(v);
+        expr_error("the argument of $ must be an integer variable", {c.b.name}, v);
     } else if (!is_variable(v)) {
         sem_error("the argument of $ must be a variable", {c.b.name}, v->e_loc);
     } else if (c.args.size() == 2) {
@@ -1119,8 +1110,7 @@ type *check_call(scope *env, expr *f, expr_list *args, expr *node, bool as_funct
         if (d && d->d_kind == def_kind::TYPE) return type_guard(env, f, a[0]->nm, node);
     }
     if (!is_error(t)) {
-        sem_error("a procedure is needed here", {}, f->e_loc);
-        expr_line(f);
+        expr_error("a procedure is needed here", {}, f);
     }
     return err_type;
 }
@@ -1167,8 +1157,7 @@ const_value const_of_type(scope *env, type *t, const char *what, expr *e) {
         promote(t, e);
         return is_literal(e) ? e->value : v;
     }
-    sem_error("$ is needed as $", {print_type_verbose(t), what}, e->e_loc);
-    expr_line(e);
+    expr_error("$ is needed as $", {print_type_verbose(t), what}, e);
     return int_value(0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "dict.h"
 #include "eval.h"
+#include "print.h"
 #include "symtab.h"
 #include "tree.h"
 
@@ -68,6 +69,8 @@ void check_typetest(expr *e, type *t, location loc);
 
 // The continuation line "this expression has <verbose type of e>".
 void expr_line(const expr *e);
+// An error at e, followed by e's expr_line.
+void expr_error(const char *fmt, args list, const expr *e);
 // Two types that differ only by name: arrays of the same length whose
 // element types look alike, or two anonymous record types, and never the
 // same type.
