@@ -37,7 +37,7 @@ bench: all
 # reports are off, since the compiler keeps its memory for the whole run.
 ASAN_BUILD := build-asan
 ASAN_ENV := ASAN_OPTIONS=detect_stack_use_after_return=0:detect_leaks=0:abort_on_error=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 TN_TIME_SCALE=5
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_SANITIZE=address,undefined >/dev/null
 	$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)

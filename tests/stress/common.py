@@ -40,7 +40,10 @@ class Toolchain:
     # Runs an image under tnx with extra environment settings: (status,
     # stdout, stderr), status None when it ran out of time.  A negative
     # status is the signal that ended it.
+    # Sanitized builds run several times slower: TN_TIME_SCALE stretches the
+    # limit there (make asan sets it).
     def run(self, image, args=(), env=None, timeout=20):
+        timeout *= float(os.environ.get("TN_TIME_SCALE", "1"))
         e = dict(os.environ)
         e.update(env or {})
         try:
