@@ -116,7 +116,7 @@ def main():
     done = found = 0
     with multiprocessing.Pool(a.j) as pool:
         for seed, finding, text in pool.imap_unordered(
-                one, [(build, s, inputs, libs) for s in range(a.s, a.s + a.n)]):
+                one, ((build, s, inputs, libs) for s in range(a.s, a.s + a.n))):
             done += 1
             if finding:
                 found += 1
