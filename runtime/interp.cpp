@@ -30,7 +30,6 @@
 #define PROF_LINE(pc, n)     // at LINE n, pc at its opcode
 #endif
 
-#define likely(x) __builtin_expect(!!(x), 1)
 #define unlikely(x) __builtin_expect(!!(x), 0)
 
 namespace {
