@@ -722,15 +722,39 @@ void init_linker(const char *outname, const char *interp) {
   phase = 1;
 }
 
+namespace {
+
+// Frees a growing array and leaves it empty.
+template <typename T>
+void free_array(T *&array, int32_t &capacity) {
+  free(array);
+  array = nullptr;
+  capacity = 0;
+}
+
+}  // namespace
+
 void reset_linker() {
   stack_size = 1048576;
   sflag = custom = dump = false;
   phase = 0;
   iloc = dloc = bloc = 0;
-  abp = modsize = npmap = n_mods = nprims = 0;
+  abp = modsize = npmap = 0;
   in_module = false;
+  // A link that stopped early leaves its output open, as written so far.
+  if (binfp != nullptr) fclose(binfp);
   binfp = nullptr;
   outpos = start = 0;
+  for (int32_t k = 0; k < n_mods; k++) free(modmap[k].name);
+  for (int32_t k = 0; k < nprims; k++) free(prims[k]);
+  free_array(abuf, abuf_size);
+  free_array(procmap, pmap_size);
+  free_array(dbuf, data_size);
+  free_array(rbuf, rel_size);
+  free_array(cbuf, cbuf_size);
+  free_array(modmap, mod_size);
+  free_array(prims, prim_size);
+  n_mods = nprims = 0;
 }
 
 int make_prim(const char *name) {

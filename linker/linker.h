@@ -31,7 +31,8 @@ void end_phase();
 void init_linker(const char *outname, const char *interp);
 
 // Back to the state before the first line, settings and primitive list
-// included, for unit tests that link several programs in one process.
+// included, with every buffer freed and an output left open by a stopped
+// link closed: each link of tnlink_main starts here.
 void reset_linker();
 
 // Primitive list: make_prim appends a name and returns its number;

@@ -28,7 +28,7 @@ void split_line(char *text) {
 // The system's reason for a failed open or read, after the path; status 2.
 [[noreturn]] void file_failure(const char *path) {
   fprintf(stderr, "%s: %s\n", path, strerror(errno));
-  exit(2);
+  throw link_stop{2};
 }
 
 void error(const char *fmt, ...) {
@@ -49,7 +49,7 @@ void panic(const char *fmt, ...) {
   vfprintf(stderr, fmt, ap);
   fputc('\n', stderr);
   va_end(ap);
-  exit(2);
+  throw link_stop{2};
 }
 
 void *must_alloc(size_t size, const char *what) {
@@ -74,4 +74,8 @@ char *must_strdup(const char *text) {
   return p;
 }
 
-void out_of_memory() { panic("Couldn't allocate space for %s", "string"); }
+void out_of_memory() {
+  fflush(stdout);
+  fputs("Panic: Couldn't allocate space for string\n", stderr);
+  exit(2);
+}

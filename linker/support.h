@@ -27,11 +27,19 @@ void split_line(char *text);
 // "Error: " and the message on standard error; the linker goes on.
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
-// "Panic: " and the message on standard error; exit status 2.
+// The end of a link before its last pass: panic and file_failure throw it,
+// and tnlink_main returns its status, so that a program linking several
+// times in one process gets control back.
+struct link_stop {
+  int status;
+};
+
+// "Panic: " and the message on standard error; the link stops with status 2.
 [[noreturn]] void panic(const char *fmt, ...)
     __attribute__((format(printf, 1, 2)));
 
-// "path: reason" for a file that cannot be opened or read; exit status 2.
+// "path: reason" for a file that cannot be opened or read; the link stops
+// with status 2.
 [[noreturn]] void file_failure(const char *path);
 
 // Zero-filled blocks; "Couldn't allocate space for <what>" when memory runs
@@ -41,7 +49,8 @@ void *must_realloc(void *block, size_t old_size, size_t new_size,
                    const char *what);
 char *must_strdup(const char *text);
 
-// The handler for operator new: the allocation panic.
+// The handler for operator new: the allocation panic's message, then exit
+// with status 2 (operator new is not left by any exception but bad_alloc).
 [[noreturn]] void out_of_memory();
 
 // Grows an array of elements by half (capacity × 1.5) until it holds at

@@ -103,7 +103,15 @@ void make_derived(symbol *s) {
 int32_t n_procs;
 
 void reset_symtab() {
-  for (symbol *&b : stable) b = nullptr;
+  // Every entry is in exactly one bucket.
+  for (symbol *&b : stable) {
+    for (symbol *s = b, *next; s != nullptr; s = next) {
+      next = s->hlink;
+      free(s->name);
+      free(s);
+    }
+    b = nullptr;
+  }
   p_head = p_tail = nullptr;
   n_procs = 0;
   clear_index();

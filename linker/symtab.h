@@ -22,8 +22,8 @@ struct symbol {
 
 extern int32_t n_procs;  // entries of the procedure list
 
-// Empties the table, the procedure list and the labels, for unit tests
-// (the entries are not freed: the linker frees nothing before exit).
+// Empties the table, the procedure list and the labels, freeing the
+// entries: each link of tnlink_main starts here.
 void reset_symtab();
 
 // The entry with exactly this name; with create, a new undefined one if

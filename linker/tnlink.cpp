@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -198,9 +199,9 @@ void dofiles(void (*per_file)(FILE *, bool)) {
   for (int32_t k = 0; k < nfiles; k++) {
     FILE *fp = fopen(file[k].path, "r");
     if (fp == nullptr) file_failure(file[k].path);
+    std::unique_ptr<FILE, int (*)(FILE *)> closer(fp, fclose);  // on a stop too
     reading = file[k].path;
     per_file(fp, file[k].lib);
-    fclose(fp);
   }
 }
 
@@ -258,7 +259,8 @@ void flush_stdout() {
     panic("error writing standard output: %s", strerror(errno));
 }
 
-void read_options(int argc, char **argv) {
+// False when the command line asks for nothing but the version.
+bool read_options(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
     if (a[0] != '-') {
@@ -267,7 +269,7 @@ void read_options(int argc, char **argv) {
     } else if (strcmp(a, "-v") == 0) {
       printf("Tarnwick Oberon-2 linker version %s\n", version);
       flush_stdout();
-      exit(0);
+      return false;
     } else if (strcmp(a, "-s") == 0) {
       sflag = true;
     } else if (strcmp(a, "-custom") == 0) {
@@ -287,6 +289,7 @@ void read_options(int argc, char **argv) {
       panic("unknown switch %s", a);
     }
   }
+  return true;
 }
 
 // Opening the output truncates it: it must not be one of the inputs.
@@ -301,11 +304,21 @@ void check_output_path() {
   }
 }
 
-}  // namespace
+// Back to the state before the command line, the other units' included.
+void reset_all() {
+  for (int32_t k = 0; k < nmodules; k++) free(module[k].name);
+  nfiles = nmodules = ndeps = 0;
+  module_index.clear();
+  outname = "a.out";
+  interp = nullptr;
+  reading = nullptr;
+  status = 0;
+  reset_symtab();
+  reset_linker();
+}
 
-int tnlink_main(int argc, char **argv) {
-  std::set_new_handler(out_of_memory);
-  read_options(argc, argv);
+int run_link(int argc, char **argv) {
+  if (!read_options(argc, argv)) return 0;
   dofiles(scanfile);
   grow_array(module, module_size, int64_t(nmodules) + 1, "modules");
   mark_needed();
@@ -322,4 +335,18 @@ int tnlink_main(int argc, char **argv) {
     flush_stdout();
   }
   return status;
+}
+
+}  // namespace
+
+// Each link starts from the state before the first, so that a process may
+// link again after a link that stopped.
+int tnlink_main(int argc, char **argv) {
+  std::set_new_handler(out_of_memory);
+  reset_all();
+  try {
+    return run_link(argc, argv);
+  } catch (const link_stop &s) {
+    return s.status;
+  }
 }

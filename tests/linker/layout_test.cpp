@@ -9,6 +9,7 @@
 #include "linker/support.h"
 #include "linker/symtab.h"
 #include "linker/template.h"
+#include "tests/linker/expect_panic.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(layout, a_jump_is_short_exactly_while_its_displacement_fits) {
 
 TEST(layout, a_jump_beyond_the_long_form_stops_the_linker) {
   auto far = join({{"JUMP 1"}, repeat(3641, "DCONST 0 0"), {"LABEL 1"}});
-  EXPECT_EXIT(assemble(far), testing::ExitedWithCode(2), "^Panic: No template fits JUMP\n$");
+  expect_panic([&far] { assemble(far); }, "Panic: No template fits JUMP\n");
 }
 
 // A random module of jumps and one- and nine-byte instructions, and the

@@ -4,6 +4,8 @@
 
 #include "linker/symtab.h"
 
+#include "tests/linker/expect_panic.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,13 +40,11 @@ TEST_F(symtab_test, derived_names_are_their_base_plus_an_offset) {
 
 TEST_F(symtab_test, faults_of_definitions_and_references_stop_the_linker) {
   get_symbol("A.p", S_PROC);
-  EXPECT_EXIT(get_symbol("A.p", S_DATA), testing::ExitedWithCode(2),
-              "^Panic: multiply defined symbol A.p\n$");
-  EXPECT_EXIT(get_symbol("A.p+4", S_DATA), testing::ExitedWithCode(2),
-              "^Panic: cannot define derived symbol A.p\\+4\n$");
+  expect_panic([] { get_symbol("A.p", S_DATA); }, "Panic: multiply defined symbol A.p\n");
+  expect_panic([] { get_symbol("A.p+4", S_DATA); },
+               "Panic: cannot define derived symbol A.p+4\n");
   symbol *ref = get_symbol("B.q+4", S_UNDEF);
-  EXPECT_EXIT(get_global(ref), testing::ExitedWithCode(2),
-              "^Panic: Undefined symbol B.q\n$");
+  expect_panic([ref] { get_global(ref); }, "Panic: Undefined symbol B.q\n");
 }
 
 // Each word that names a symbol holds the offset of the previous such word
@@ -90,10 +90,9 @@ TEST_F(symtab_test, labels_are_found_by_number_the_first_definition_first) {
   EXPECT_EQ(find_local(17), 3);
   EXPECT_EQ(find_local(30), 5);
   EXPECT_EQ(find_local(-1), 7);
-  EXPECT_EXIT(find_local(18), testing::ExitedWithCode(2),
-              "^Panic: undefined label 18\n$");
+  expect_panic([] { find_local(18); }, "Panic: undefined label 18\n");
   init_locals();  // a new module forgets them
-  EXPECT_EXIT(find_local(2), testing::ExitedWithCode(2), "undefined label 2");
+  expect_panic([] { find_local(2); }, "Panic: undefined label 2\n");
 }
 
 }  // namespace
