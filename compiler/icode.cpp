@@ -4,6 +4,8 @@
 #include "icode.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_set>
 
 #include "error.h"
 #include "int32.h"
@@ -20,6 +22,26 @@ const opcode_row opcode_table[] = {
 
 std::FILE *asm_out = stdout;
 
+// ---- kept texts and tables ----
+
+const std::string inst::no_text;
+const std::vector<int> inst::no_table;
+
+// A set's elements keep their addresses while others are added; the texts
+// are the module's symbol names and strings, which outlive every procedure.
+const std::string *keep_text(const std::string &s) {
+    static std::unordered_set<std::string> texts;
+    if (s.empty()) return &inst::no_text;
+    return &*texts.insert(s).first;
+}
+
+// The JCASE tables, each kept once; a deque keeps them where they are.
+static const std::vector<int> *keep_table(std::vector<int> table) {
+    static std::deque<std::vector<int>> tables;
+    tables.push_back(std::move(table));
+    return &tables.back();
+}
+
 // ---- constructors ----
 
 static inst make(opcode c) {
@@ -34,7 +56,7 @@ static inst with_n(opcode c, int32_t n) {
 }
 static inst with_x(opcode c, const std::string &x) {
     inst i = make(c);
-    i.x = x;
+    i.x = keep_text(x);
     return i;
 }
 static inst with_size(opcode c, int s) {
@@ -128,14 +150,14 @@ inst JUMPF(int lab) { return JUMPB(false, lab); }
 inst JUMPC(type_kind k, oper op, int lab) { return structured(opcode::JUMPC, k, op, lab); }
 inst JCASE(std::vector<int> table, int deflt) {
     inst i = with_lab(opcode::JCASE, deflt);
-    i.table = std::move(table);
+    i.table = keep_table(std::move(table));
     return i;
 }
 inst JRANGE(int lab) { return with_lab(opcode::JRANGE, lab); }
 inst DEFINE(const std::string &x) { return with_x(opcode::DEFINE, x); }
 inst STRING(const std::string &x, const std::string &bytes) {
     inst i = with_x(opcode::STRING, x);
-    i.text = bytes;
+    i.text = keep_text(bytes);
     return i;
 }
 inst GLOVAR(const std::string &x, int32_t n) { return with_x_n(opcode::GLOVAR, x, n); }
@@ -148,7 +170,7 @@ inst IMPORT(const std::string &x) { return with_x(opcode::IMPORT, x); }
 inst LINE(int32_t n) { return with_n(opcode::LINE, n); }
 inst COMMENT(const std::string &text) {
     inst i = make(opcode::COMMENT);
-    i.text = text;
+    i.text = keep_text(text);
     return i;
 }
 inst INDEX(int s) { return with_size(opcode::INDEX, s); }
@@ -160,12 +182,12 @@ inst LDNW(int32_t n) { return with_n(opcode::LDNW, n); }
 inst STNW(int32_t n) { return with_n(opcode::STNW, n); }
 inst LDG(int s, const std::string &x, int32_t o) {
     inst i = with_size_n(opcode::LDG, s, o);
-    i.x = x;
+    i.x = keep_text(x);
     return i;
 }
 inst STG(int s, const std::string &x, int32_t o) {
     inst i = with_size_n(opcode::STG, s, o);
-    i.x = x;
+    i.x = keep_text(x);
     return i;
 }
 inst JUMPCZ(type_kind k, oper op, int lab) { return structured(opcode::JUMPCZ, k, op, lab); }
@@ -224,7 +246,7 @@ static void append_operand(std::string &t, const inst &i, char letter) {
     switch (letter) {
     case 'n': append_int(t, i.n); break;
     case 'm': append_int(t, i.m); break;
-    case 'x': t += i.x; break;
+    case 'x': t += *i.x; break;
     case '+':
         if (i.n > 0) t += '+';
         if (i.n != 0) append_int(t, i.n);
@@ -245,9 +267,9 @@ static void append_operand(std::string &t, const inst &i, char letter) {
     case 'f': t += single_to_hex(i.r); break;
     case 'l': t += double_to_hex(i.r).first; break;
     case 'h': t += double_to_hex(i.r).second; break;
-    case 't': append_hex(t, i.text); break;
-    case 'c': append_int(t, static_cast<int32_t>(i.table.size())); break;
-    case 'r': t += i.text; break;
+    case 't': append_hex(t, *i.text); break;
+    case 'c': append_int(t, static_cast<int32_t>(i.table->size())); break;
+    case 'r': t += *i.text; break;
     default: internal_error(sprintf("operand letter $", {letter}));
     }
 }
@@ -349,18 +371,19 @@ void write_comment(const std::string &text) {
 constexpr size_t line_room = 1022;
 
 static void write_long_string(const inst &i) {
-    size_t room = line_room - (sizeof "STRING " + i.x.size() + 1 + 2 + 12);
+    const std::string &x = *i.x, &text = *i.text;
+    size_t room = line_room - (sizeof "STRING " + x.size() + 1 + 2 + 12);
     size_t piece = std::max<size_t>(4, room / 2 / 4 * 4);
-    for (size_t p = 0; p == 0 || p < i.text.size(); p += piece) {
+    for (size_t p = 0; p == 0 || p < text.size(); p += piece) {
         line_buf.assign("STRING ");
-        line_buf += i.x;
+        line_buf += x;
         if (p > 0) {
             line_buf += '.';
             append_int(line_buf, static_cast<int32_t>(p));
         }
         line_buf += ' ';
-        append_hex(line_buf, i.text.substr(p, piece));
-        if (p + piece >= i.text.size()) line_buf += "00";
+        append_hex(line_buf, text.substr(p, piece));
+        if (p + piece >= text.size()) line_buf += "00";
         put_line(line_buf);
     }
 }
@@ -368,7 +391,7 @@ static void write_long_string(const inst &i) {
 void write_inst(const inst &i) {
     switch (i.code) {
     case opcode::STRING:
-        if (sizeof "STRING " + i.x.size() + 2 * i.text.size() + 2 > line_room) {
+        if (sizeof "STRING " + i.x->size() + 2 * i.text->size() + 2 > line_room) {
             write_long_string(i);
             return;
         }
@@ -380,7 +403,7 @@ void write_inst(const inst &i) {
         line_buf.clear();
         append_inst(line_buf, i);
         put_line(line_buf);
-        for (int l : i.table) {
+        for (int l : *i.table) {
             line_buf.assign("CASEL ");
             append_int(line_buf, label_rep(l));
             put_line(line_buf);
@@ -395,7 +418,7 @@ void write_inst(const inst &i) {
         }
         break;
     case opcode::COMMENT:
-        if (settings.source_comments) write_comment(i.text);
+        if (settings.source_comments) write_comment(*i.text);
         break;
     default:
         line_buf.clear();

@@ -124,6 +124,9 @@ constexpr int opcode_count = 0
 //         STRING, GLOVAR, DSYMBOL, ISYMBOL, MODULE, IMPORT
 //   text  the bytes of STRING, the text of COMMENT
 //   table the labels of a JCASE's entries, in order
+// The texts and tables are kept for the whole run and named by pointer, so
+// that an instruction is a few words that copy without allocating; equal
+// texts share one copy, so equal pointers mean equal texts.
 struct inst {
     opcode code = opcode::POP;
     type_kind kind = type_kind::INTEGER;
@@ -134,10 +137,16 @@ struct inst {
     int32_t m = 0;
     int lab = 0;
     double r = 0;
-    std::string x;
-    std::string text;
-    std::vector<int> table;
+    const std::string *x = &no_text;
+    const std::string *text = &no_text;
+    const std::vector<int> *table = &no_table;
+
+    static const std::string no_text;
+    static const std::vector<int> no_table;
 };
+
+// The kept copy of a text: the same pointer for equal texts.
+const std::string *keep_text(const std::string &s);
 
 // Constructors, named after the instructions.
 inst CONST(int32_t n);
@@ -221,7 +230,7 @@ void for_each_target(const inst &i, F f) {
         break;
     case opcode::JCASE:
         f(i.lab);
-        for (int l : i.table) f(l);
+        for (int l : *i.table) f(l);
         break;
     default:
         break;

@@ -130,11 +130,26 @@ struct window {
     bool is(size_t k, opcode c) const { return k < len && at[k].code == c; }
 };
 
+// A rule's replacement: a few instructions, held in place so that a match
+// allocates nothing.
+struct inst_seq {
+    static constexpr size_t room = 6;
+    inst at[room];
+    size_t n = 0;
+    void push_back(const inst &i) {
+        if (n == room) internal_error("peephole replacement");
+        at[n++] = i;
+    }
+    const inst *begin() const { return at; }
+    const inst *end() const { return at + n; }
+    size_t size() const { return n; }
+};
+
 // What a rule does when it matches: replace the first `count` instructions
 // by `repl`; afterwards make `alias_from` an alias of `alias_to` when set.
 struct rewrite {
     size_t count = 0;
-    std::vector<inst> repl;
+    inst_seq repl;
     int alias_from = 0, alias_to = 0;
 };
 
@@ -193,7 +208,7 @@ bool is_int_binop(const window &w, size_t k, oper op) {
 }
 
 // DUP 0 for a value of one word, DUP 1; DUP 1 for a double word.
-void push_dup(std::vector<inst> &out, int s) {
+void push_dup(inst_seq &out, int s) {
     if (s <= 4) {
         out.push_back(DUP(0));
     } else {
@@ -202,9 +217,16 @@ void push_dup(std::vector<inst> &out, int s) {
     }
 }
 
-bool matched(rewrite &rw, size_t count, std::vector<inst> repl) {
+bool matched(rewrite &rw, size_t count, std::initializer_list<inst> repl) {
     rw.count = count;
-    rw.repl = std::move(repl);
+    rw.repl.n = 0;
+    for (const inst &i : repl) rw.repl.push_back(i);
+    return true;
+}
+
+bool matched(rewrite &rw, size_t count, const inst_seq &repl) {
+    rw.count = count;
+    rw.repl = repl;
     return true;
 }
 
@@ -347,20 +369,20 @@ bool address_rules(const window &w, rewrite &rw, int32_t o, At at, Load load, St
         };
         // a; STORE s; a; LOAD s  =>  dup(s); a; STORE s
         if (same_address(2) && reload(3)) {
-            std::vector<inst> r;
+            inst_seq r;
             push_dup(r, s);
             r.push_back(w[0]);
             r.push_back(w[1]);
-            return matched(rw, 4, std::move(r));
+            return matched(rw, 4, r);
         }
         // a; STORE s; LINE l; a; LOAD s  =>  dup(s); a; STORE s; LINE l
         if (w.is(2, opcode::LINE) && same_address(3) && reload(4)) {
-            std::vector<inst> r;
+            inst_seq r;
             push_dup(r, s);
             r.push_back(w[0]);
             r.push_back(w[1]);
             r.push_back(w[2]);
-            return matched(rw, 5, std::move(r));
+            return matched(rw, 5, r);
         }
         // a; STORE s  =>  the direct store
         if (auto i = store(s)) return matched(rw, 2, {*i});
@@ -391,18 +413,29 @@ bool local_rules(const window &w, rewrite &rw) {
     return false;
 }
 
+// The instruction c (DGLOBAL, LDG or STG) of size s at offset o from the
+// symbol of the DGLOBAL a, which is kept already.
+inst on_global(const inst &a, opcode c, int s, int32_t o) {
+    inst i = a;
+    i.code = c;
+    i.size = s;
+    i.n = o;
+    return i;
+}
+
 // Head DGLOBAL x o.
 bool global_rules(const window &w, rewrite &rw) {
-    const std::string &x = w[0].x;
-    int32_t o = w[0].n;
+    const inst &a = w[0];
+    int32_t o = a.n;
+    auto at = [&a](int32_t p) { return on_global(a, opcode::DGLOBAL, 4, p); };
     if (address_rules(
-            w, rw, o, [&x](int32_t p) { return DGLOBAL(x, p); },
-            [&x, o](int s) -> std::optional<inst> { return LDG(s, x, o); },
-            [&x, o](int s) -> std::optional<inst> { return STG(s, x, o); }))
+            w, rw, o, at,
+            [&a, o](int s) -> std::optional<inst> { return on_global(a, opcode::LDG, s, o); },
+            [&a, o](int s) -> std::optional<inst> { return on_global(a, opcode::STG, s, o); }))
         return true;
     // DGLOBAL x o; LDNW m  =>  DGLOBAL x o+m; LOAD 4 (STNW: STORE 4)
-    if (w.is(1, opcode::LDNW)) return matched(rw, 2, {DGLOBAL(x, i32_add(o, w[1].n)), LOAD(4)});
-    if (w.is(1, opcode::STNW)) return matched(rw, 2, {DGLOBAL(x, i32_add(o, w[1].n)), STORE(4)});
+    if (w.is(1, opcode::LDNW)) return matched(rw, 2, {at(i32_add(o, w[1].n)), LOAD(4)});
+    if (w.is(1, opcode::STNW)) return matched(rw, 2, {at(i32_add(o, w[1].n)), STORE(4)});
     return false;
 }
 
@@ -519,7 +552,7 @@ bool find_rule(const window &w, rewrite &rw) {
 }
 
 // "! replaced --> new" above debug level 1.
-void trace(const inst *old, size_t count, const std::vector<inst> &repl) {
+void trace(const inst *old, size_t count, const inst_seq &repl) {
     auto texts = [](const inst *p, size_t n) {
         std::string t;
         for (size_t k = 0; k < n; k++) {
@@ -528,7 +561,7 @@ void trace(const inst *old, size_t count, const std::vector<inst> &repl) {
         }
         return t;
     };
-    write_comment(texts(old, count) + " --> " + texts(repl.data(), repl.size()));
+    write_comment(texts(old, count) + " --> " + texts(repl.begin(), repl.size()));
 }
 
 }  // namespace
@@ -546,7 +579,7 @@ void optimise(std::vector<inst> &body) {
         while (head < body.size()) {
             window w{body.data() + head, body.size() - head};
             rw.count = 0;
-            rw.repl.clear();
+            rw.repl.n = 0;
             rw.alias_from = rw.alias_to = 0;
             if (find_rule(w, rw)) {
                 changed = true;
@@ -558,12 +591,12 @@ void optimise(std::vector<inst> &body) {
                 size_t r = rw.repl.size();
                 if (r > rw.count) internal_error("peephole replacement");
                 size_t start = head + rw.count - r;
-                for (size_t k = 0; k < r; k++) body[start + k] = std::move(rw.repl[k]);
+                for (size_t k = 0; k < r; k++) body[start + k] = rw.repl.at[k];
                 head = start;
                 if (rw.alias_from != 0) equate(rw.alias_from, rw.alias_to);
                 continue;
             }
-            if (done != head) body[done] = std::move(body[head]);
+            if (done != head) body[done] = body[head];
             done++;
             head++;
         }
