@@ -44,8 +44,9 @@ asan: deps
 	cd $(ASAN_BUILD) && $(ASAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer targets (clang, with both sanitizers) for the compiler, the
-# symbol-file reader and the image loader, each run for FUZZ_SECONDS on
-# corpora kept in build-fuzz/fuzz/; findings land in build-fuzz/fuzz/findings.
+# symbol-file reader, the linker and the image loader, and the linker's
+# mutation fuzzer, each run for FUZZ_SECONDS on corpora kept in
+# build-fuzz/fuzz/; findings land in build-fuzz/fuzz/findings.
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link
@@ -53,7 +54,7 @@ fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang and its runtime libraries (Debian: apt-get install clang libclang-rt-14-dev)" >&2; exit 2; }
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTN_FUZZ=ON \
 	  -DTN_SANITIZE=address,undefined -DCMAKE_C_FLAGS=$(FUZZ_FLAGS) -DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS) >/dev/null
-	$(ASAN_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_compiler fuzz_symfile fuzz_loader tnc1 tnlink library
+	$(ASAN_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_compiler fuzz_symfile fuzz_linker fuzz_loader tnc1 tnlink library primlib
 	tests/fuzz/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:

@@ -3,7 +3,6 @@
 // written as a module F.m (which may import the library's modules) and
 // compiled as tnc1 would; errors in the source (status 1) are clean ends, an
 // internal failure (status 3) or anything else is a finding.
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,18 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "scratch.h"
+
 int tnc1_main(int argc, char **argv);  // compiler/main.cpp's main, renamed
 
 namespace {
-
-std::string work_dir;  // a scratch folder, the compilations' current one
-
-void write_file(const char *name, const uint8_t *data, size_t size) {
-    std::FILE *f = std::fopen(name, "wb");
-    if (!f) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-    std::fclose(f);
-}
 
 int compile(const char *file) {
     const char *argv[] = {"tnc1", "-w", "-I", ".", "-I", TN_FUZZ_LIB, file, nullptr};
@@ -38,27 +30,11 @@ int compile(const char *file) {
 // paths it was given.
 int home_dir = -1;  // the fuzzer's own current folder, open
 
-// Removes the scratch folder and the files the compilations left in it (the
-// symbol files are named after whatever module an input declares) when the
-// fuzzer ends normally; each job of a -fork run has a folder of its own.
-void remove_work_dir() {
-    if (DIR *d = opendir(work_dir.c_str())) {
-        while (dirent *e = readdir(d))
-            if (e->d_name[0] != '.') std::remove((work_dir + "/" + e->d_name).c_str());
-        closedir(d);
-    }
-    rmdir(work_dir.c_str());
-}
-
+// The symbol files are named after whatever module an input declares; the
+// scratch folder goes when the fuzzer ends, with whatever is left in it.
 void enter_work_dir() {
-    if (work_dir.empty()) {
-        char tmpl[] = "/tmp/tn-fuzz-XXXXXX";
-        home_dir = open(".", O_RDONLY | O_DIRECTORY);
-        if (home_dir < 0 || !mkdtemp(tmpl)) std::abort();
-        work_dir = tmpl;
-        std::atexit(remove_work_dir);
-    }
-    if (chdir(work_dir.c_str()) != 0) std::abort();
+    if (home_dir < 0) home_dir = open(".", O_RDONLY | O_DIRECTORY);
+    if (home_dir < 0 || chdir(scratch_dir().c_str()) != 0) std::abort();
 }
 
 void leave_work_dir() {
