@@ -4,7 +4,9 @@
 #include "icode.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <unordered_set>
 
 #include "error.h"
@@ -213,83 +215,156 @@ std::string size_letter(int s) {
     }
 }
 
-static std::string oper_text(oper op) {
+namespace {
+
+char *put_int(char *p, int32_t v);
+
+// Writes the bytes as pairs of upper-case hexadecimal digits, high digit
+// first, at p and returns their end.
+char *put_hex(char *p, const char *bytes, size_t n) {
+    static const char digits[] = "0123456789ABCDEF";
+    for (size_t k = 0; k < n; k++) {
+        unsigned char c = static_cast<unsigned char>(bytes[k]);
+        *p++ = digits[c >> 4];
+        *p++ = digits[c & 15];
+    }
+    return p;
+}
+
+// Text being built: appends are inline stores, and the room, kept from one
+// use to the next, grows by doubling.  Printing an instruction makes no
+// library call but for its rare long or real operands.
+class text_buf {
+public:
+    void add(char c) {
+        if (len == cap) grow(1);
+        data[len++] = c;
+    }
+    void add(const char *s, size_t n) {
+        if (n > cap - len) grow(n);
+        std::memcpy(data.get() + len, s, n);
+        len += n;
+    }
+    void add(const char *s) { add(s, std::strlen(s)); }
+    void add(const std::string &s) { add(s.data(), s.size()); }
+    // A decimal integer.
+    void add_int(int32_t v) { used(static_cast<size_t>(put_int(room(12), v) - (data.get() + len))); }
+    // The bytes as pairs of upper-case hexadecimal digits, high digit first.
+    void add_hex(const char *bytes, size_t n) { put_hex(room(2 * n), bytes, n); used(2 * n); }
+    // Room for n more characters, written at the pointer returned; `used`
+    // then counts those written.
+    char *room(size_t n) {
+        if (n > cap - len) grow(n);
+        return data.get() + len;
+    }
+    void used(size_t n) { len += n; }
+    const char *text() const { return data.get(); }
+    size_t size() const { return len; }
+    void clear() { len = 0; }
+    std::string str() const { return std::string(data.get(), len); }
+
+private:
+    void grow(size_t n) {
+        size_t want = std::max(2 * cap, std::max<size_t>(len + n, 256));
+        std::unique_ptr<char[]> bigger(new char[want]);
+        if (len > 0) std::memcpy(bigger.get(), data.get(), len);
+        data = std::move(bigger);
+        cap = want;
+    }
+    std::unique_ptr<char[]> data;
+    size_t len = 0, cap = 0;
+};
+
+const char *oper_text(oper op) {
     const char *w = oper_word(op);
     if (!w) internal_error(sprintf("opcode $", {static_cast<int>(op)}));
     return w;
 }
 
-// The bytes as pairs of upper-case hexadecimal digits, high digit first.
-static void append_hex(std::string &t, const std::string &bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    for (unsigned char c : bytes) {
-        t += digits[c >> 4];
-        t += digits[c & 15];
-    }
-}
+// The longest text of one operand, but for the symbols and texts, which
+// are counted by their length: a number, an offset, a size or a real's bit
+// pattern.
+constexpr size_t operand_room = 24;
 
-// A decimal integer, written without a temporary string: most operands are.
-static void append_int(std::string &t, int32_t v) {
-    char buf[12];
-    char *end = buf + sizeof buf, *p = end;
+// Writes a decimal integer at p and returns its end.
+char *put_int(char *p, int32_t v) {
     uint32_t u = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
-    do {
-        *--p = static_cast<char>('0' + u % 10);
+    if (v < 0) *p++ = '-';
+    int digits = 1;
+    for (uint32_t rest = u; rest >= 10; rest /= 10) digits++;
+    for (int k = digits - 1; k >= 0; k--) {
+        p[k] = static_cast<char>('0' + u % 10);
         u /= 10;
-    } while (u != 0);
-    if (v < 0) *--p = '-';
-    t.append(p, end);
+    }
+    return p + digits;
 }
 
-// Appends the text of one operand letter of the instruction table.
-static void append_operand(std::string &t, const inst &i, char letter) {
+char *put_text(char *p, const char *s, size_t n) {
+    std::memcpy(p, s, n);
+    return p + n;
+}
+
+char *put_text(char *p, const std::string &s) { return put_text(p, s.data(), s.size()); }
+
+char *put_text(char *p, const char *s) {
+    while (*s) *p++ = *s++;
+    return p;
+}
+
+// Writes the text of one operand letter of the instruction table at p and
+// returns its end.
+char *put_operand(char *p, const inst &i, char letter) {
     switch (letter) {
-    case 'n': append_int(t, i.n); break;
-    case 'm': append_int(t, i.m); break;
-    case 'x': t += *i.x; break;
+    case 'n': return put_int(p, i.n);
+    case 'm': return put_int(p, i.m);
+    case 'x': return put_text(p, *i.x);
     case '+':
-        if (i.n > 0) t += '+';
-        if (i.n != 0) append_int(t, i.n);
-        break;
-    case 'k': t += kind_letter(i.kind); break;
-    case 'o': t += oper_text(i.op); break;
+        if (i.n > 0) *p++ = '+';
+        return i.n != 0 ? put_int(p, i.n) : p;
+    case 'k': return put_text(p, kind_letter(i.kind));
+    case 'o': return put_text(p, oper_text(i.op));
     case 's':
         switch (i.size) {
-        case 1: t += 'C'; break;
-        case 2: t += 'S'; break;
-        case 4: t += 'W'; break;
-        case 8: t += 'D'; break;
-        default: t += size_letter(i.size); break;
+        case 1: *p++ = 'C'; return p;
+        case 2: *p++ = 'S'; return p;
+        case 4: *p++ = 'W'; return p;
+        case 8: *p++ = 'D'; return p;
+        default: return put_text(p, size_letter(i.size));
         }
-        break;
-    case 'b': t += i.sense ? 'T' : 'F'; break;
-    case 'L': append_int(t, label_rep(i.lab)); break;
-    case 'f': t += single_to_hex(i.r); break;
-    case 'l': t += double_to_hex(i.r).first; break;
-    case 'h': t += double_to_hex(i.r).second; break;
-    case 't': append_hex(t, *i.text); break;
-    case 'c': append_int(t, static_cast<int32_t>(i.table->size())); break;
-    case 'r': t += *i.text; break;
+    case 'b': *p++ = i.sense ? 'T' : 'F'; return p;
+    case 'L': return put_int(p, label_rep(i.lab));
+    case 'f': return put_text(p, single_to_hex(i.r));
+    case 'l': return put_text(p, double_to_hex(i.r).first);
+    case 'h': return put_text(p, double_to_hex(i.r).second);
+    case 't': return put_hex(p, i.text->data(), i.text->size());
+    case 'c': return put_int(p, static_cast<int32_t>(i.table->size()));
+    case 'r': return put_text(p, *i.text);
     default: internal_error(sprintf("operand letter $", {letter}));
     }
 }
 
-// Appends the printed form of an instruction to t.
-static void append_inst(std::string &t, const inst &i) {
+// Appends the printed form of an instruction.  Room for all of it is made
+// first, so the text is written with plain stores.
+void add_inst(text_buf &t, const inst &i) {
     const opcode_row &row = opcode_table[static_cast<int>(i.code)];
+    size_t room = std::strlen(row.form) + 3 * operand_room + i.x->size() + 2 * i.text->size();
+    char *start = t.room(room), *p = start;
     const char *letter = row.operands;
-    for (const char *p = row.form; *p; p++) {
-        if (*p != '$')
-            t += *p;
+    for (const char *f = row.form; *f; f++) {
+        if (*f != '$')
+            *p++ = *f;
         else if (*letter)
-            append_operand(t, i, *letter++);
+            p = put_operand(p, i, *letter++);
     }
+    t.used(static_cast<size_t>(p - start));
 }
 
+}  // namespace
+
 std::string print_inst(const inst &i) {
-    std::string t;
-    append_inst(t, i);
-    return t;
+    text_buf t;
+    add_inst(t, i);
+    return t.str();
 }
 
 // ---- stack effects ----
@@ -339,27 +414,34 @@ bool stack_effect(const inst &i, int &pops, int &pushes) {
 
 // ---- output ----
 
-// Lines are built in one buffer that keeps its room from line to line, and
-// written with the unlocked stdio calls: the output stage makes a call or
-// two per line and allocates nothing.
-static std::string line_buf;
+namespace {
 
-static void put_line(const std::string &text) {
-    fwrite_unlocked(text.data(), 1, text.size(), asm_out);
-    putc_unlocked('\n', asm_out);
+// The lines written so far and not yet handed to the file: a procedure's
+// body goes out in one call, whatever it holds.
+text_buf pending;
+
+void flush_lines() {
+    if (pending.size() > 0) fwrite_unlocked(pending.text(), 1, pending.size(), asm_out);
+    pending.clear();
 }
+
+// What is pending reaches the file at the end of each writing call, also
+// when an internal error ends it.
+struct flushed_at_end {
+    ~flushed_at_end() { flush_lines(); }
+};
 
 // The linker reads lines of at most 1022 characters and reads the rest of a
 // longer comment as a line of its own, so a long text is written as several
 // comment lines.
 constexpr size_t comment_room = 1000;
 
-void write_comment(const std::string &text) {
+void add_comment(const std::string &text) {
     size_t p = 0;
     do {
-        line_buf.assign("! ");
-        line_buf.append(text, p, comment_room);
-        put_line(line_buf);
+        pending.add("! ", 2);
+        pending.add(text.data() + p, std::min(comment_room, text.size() - p));
+        pending.add('\n');
         p += comment_room;
     } while (p < text.size());
 }
@@ -370,62 +452,73 @@ void write_comment(const std::string &text) {
 // offset (names with "%" are the compiler's own, so they collide with none).
 constexpr size_t line_room = 1022;
 
-static void write_long_string(const inst &i) {
+void add_long_string(const inst &i) {
     const std::string &x = *i.x, &text = *i.text;
     size_t room = line_room - (sizeof "STRING " + x.size() + 1 + 2 + 12);
     size_t piece = std::max<size_t>(4, room / 2 / 4 * 4);
     for (size_t p = 0; p == 0 || p < text.size(); p += piece) {
-        line_buf.assign("STRING ");
-        line_buf += x;
+        pending.add("STRING ");
+        pending.add(x);
         if (p > 0) {
-            line_buf += '.';
-            append_int(line_buf, static_cast<int32_t>(p));
+            pending.add('.');
+            pending.add_int(static_cast<int32_t>(p));
         }
-        line_buf += ' ';
-        append_hex(line_buf, text.substr(p, piece));
-        if (p + piece >= text.size()) line_buf += "00";
-        put_line(line_buf);
+        pending.add(' ');
+        pending.add_hex(text.data() + p, std::min(piece, text.size() - p));
+        if (p + piece >= text.size()) pending.add("00", 2);
+        pending.add('\n');
     }
 }
 
-void write_inst(const inst &i) {
+void add_line(const inst &i) {
+    add_inst(pending, i);
+    pending.add('\n');
+}
+
+void add_lines(const inst &i) {
     switch (i.code) {
     case opcode::STRING:
-        if (sizeof "STRING " + i.x->size() + 2 * i.text->size() + 2 > line_room) {
-            write_long_string(i);
-            return;
-        }
-        line_buf.clear();
-        append_inst(line_buf, i);
-        put_line(line_buf);
+        if (sizeof "STRING " + i.x->size() + 2 * i.text->size() + 2 > line_room)
+            add_long_string(i);
+        else
+            add_line(i);
         break;
     case opcode::JCASE:
-        line_buf.clear();
-        append_inst(line_buf, i);
-        put_line(line_buf);
+        add_line(i);
         for (int l : *i.table) {
-            line_buf.assign("CASEL ");
-            append_int(line_buf, label_rep(l));
-            put_line(line_buf);
+            pending.add("CASEL ", 6);
+            pending.add_int(label_rep(l));
+            pending.add('\n');
         }
         break;
     case opcode::LINE:
-        if (settings.source_comments) write_comment(line_text(i.n));
-        if (settings.line_directives) {
-            line_buf.clear();
-            append_inst(line_buf, i);
-            put_line(line_buf);
-        }
+        if (settings.source_comments) add_comment(line_text(i.n));
+        if (settings.line_directives) add_line(i);
         break;
     case opcode::COMMENT:
-        if (settings.source_comments) write_comment(*i.text);
+        if (settings.source_comments) add_comment(*i.text);
         break;
     default:
-        line_buf.clear();
-        append_inst(line_buf, i);
-        put_line(line_buf);
+        add_line(i);
         break;
     }
+}
+
+}  // namespace
+
+void write_comment(const std::string &text) {
+    flushed_at_end flush;
+    add_comment(text);
+}
+
+void write_inst(const inst &i) {
+    flushed_at_end flush;
+    add_lines(i);
+}
+
+void write_insts(const std::vector<inst> &code) {
+    flushed_at_end flush;
+    for (const inst &i : code) add_lines(i);
 }
 
 }  // namespace tn

@@ -250,6 +250,8 @@ std::string print_inst(const inst &i);
 // (JCASE with its CASEL lines, LINE as the source comment and, with -pl,
 // the LINE line; COMMENT as a comment line).
 void write_inst(const inst &i);
+// write_inst of each instruction in turn, the lines handed to the file at once.
+void write_insts(const std::vector<inst> &code);
 
 // A comment line "! text", split into several where the text is too long
 // for one line of the assembly file.

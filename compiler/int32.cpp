@@ -6,7 +6,6 @@
 #include "common/mora_arith.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -73,10 +72,12 @@ uint64_t parse_hex(std::string_view text, size_t max_digits, const char *what) {
     return bits;
 }
 
+// "0x" and eight lower-case hexadecimal digits, high digit first.
 std::string hex_word(uint32_t w) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "0x%08x", w);
-    return buf;
+    static const char digits[] = "0123456789abcdef";
+    std::string t = "0x00000000";
+    for (int k = 9; k >= 2; k--, w >>= 4) t[k] = digits[w & 15];
+    return t;
 }
 
 uint32_t single_bits(double x) {

@@ -680,7 +680,7 @@ void emit(const inst &i) {
         label_depth.clear();
         if (settings.optimise) {
             optimise(proc_buf);
-            for (const inst &b : proc_buf) write_inst(b);
+            write_insts(proc_buf);
             proc_buf.clear();
             labels.clear();
         }
