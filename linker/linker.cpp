@@ -625,10 +625,15 @@ void write_data() {
   write_bytes(trailer, sizeof trailer);
 }
 
+// The output is closed whether or not its writing failed, so that no later
+// reset closes it again.
 void close_output() {
-  if (fflush(binfp) != 0 || ferror(binfp) != 0 || fclose(binfp) != 0)
-    panic("error writing %s: %s", binname, strerror(errno));
+  FILE *fp = binfp;
   binfp = nullptr;
+  bool ok = fflush(fp) == 0 && ferror(fp) == 0;
+  int err = errno;
+  if (fclose(fp) != 0 && ok) ok = false, err = errno;
+  if (!ok) panic("error writing %s: %s", binname, strerror(err));
 }
 
 bool c_identifier(const char *s) {

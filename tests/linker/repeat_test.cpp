@@ -71,6 +71,7 @@ TEST(repeat, every_link_starts_afresh_however_the_last_one_ended) {
       {{"-o", out, good, dir() + "error.s"}, 1, "Error: R imports Z -- please load it first\n"},
       {{"-o", out, dir() + "missing.s"}, 2, dir() + "missing.s: No such file or directory\n"},
       {{"-o", out, "-x"}, 2, "Panic: unknown switch -x\n"},
+      {{"-o", "/dev/full", good}, 2, "Panic: error writing /dev/full: No space left on device\n"},
   };
   for (int round = 0; round < 3; round++)
     for (const row &r : rows) {
