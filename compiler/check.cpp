@@ -12,6 +12,7 @@
 #include "error.h"
 #include "expr.h"
 #include "mach.h"
+#include "parser.h"
 #include "symfile.h"
 
 namespace tn {
@@ -499,11 +500,39 @@ void check_decl(check_ctx &cx, const allocator &alloc, scope *env, decl *dc, blo
     }
 }
 
+void top_level_done(decl *dc) {
+    if (checked_top_level && err_count == 0) checked_top_level(dc);
+}
+
+void check_body(check_ctx &cx, scope *env, decl *dc);
+
+// A dropped top-level procedure is parsed again into the procedure arena,
+// takes over its definition and the frame of its heading's copies from the
+// declaration checked before, is checked and handed on, and then dropped
+// again with the arena.
+void check_dropped_body(check_ctx &cx, scope *env, decl *dc) {
+    use_procedure_arena(true);
+    decl *pd = reparse(dc->body);
+    if (pd->kind != dc->kind || pd->is_method != dc->is_method || pd->nm->x_name != dc->nm->x_name)
+        internal_error("parsing a procedure again");
+    pd->nm->x_def = dc->nm->x_def;
+    pd->body->frame_size = dc->body->frame_size;
+    check_body(cx, env, pd);
+    dc->body->frame_size = pd->body->frame_size;
+    top_level_done(pd);
+    use_procedure_arena(false);
+    reset_procedure_arena();
+}
+
 // The body of a procedure or method whose declaration was accepted, in the
 // scope of its parameters, one level deeper.
 void check_body(check_ctx &cx, scope *env, decl *dc) {
     def *d = dc->nm->x_def;
     if (d == dummy_def) return;
+    if (dc->body->dropped) {
+        check_dropped_body(cx, env, dc);
+        return;
+    }
     const proc_desc &p = d->d_type->t_guts.proc;
     check_ctx inner;
     inner.parent = &cx;
@@ -562,6 +591,8 @@ void warn_unused(scope *env) {
 
 // ---- blocks ----
 
+void number_all_methods(bool report);
+
 void check_block(check_ctx &cx, const allocator &alloc, type *result, scope *env, location loc,
                  block *b) {
     block_state st;
@@ -571,8 +602,11 @@ void check_block(check_ctx &cx, const allocator &alloc, type *result, scope *env
         if (!f.done)
             sem_error("'$' is declared forward but never defined", {f.dc->nm->x_name},
                       f.dc->nm->x_loc);
-    for (decl *dc : *b->decls)
+    if (cx.level == 0) number_all_methods(false);
+    for (decl *dc : *b->decls) {
         if (dc->kind == decl_kind::PROCDECL) check_body(cx, env, dc);
+        if (cx.level == 0 && !dc->body) top_level_done(dc);
+    }
     cx.result_type = result;
     cx.frame = {alloc_kind::LOCAL, &b->frame_size};
     check_stmts(cx, cx.frame, env, b->body);
@@ -601,14 +635,15 @@ const char *override_difference(const def *m, const def *pm) {
     return nullptr;
 }
 
-void number_methods(type *r) {
+void number_methods(type *r, bool report) {
     record_desc &rec = r->t_guts.rec;
     type *parent = is_record(rec.r_parent) ? rec.r_parent : nullptr;
     rec.r_nmeth = parent ? parent->t_guts.rec.r_nmeth : 0;
     for (def *m : rec.r_methods) {
         def *pm = parent ? find_member(parent, m->d_tag) : nullptr;
         if (pm && pm->d_kind == def_kind::METHOD) {
-            if (const char *what = override_difference(m, pm))
+            const char *what = report ? override_difference(m, pm) : nullptr;
+            if (what)
                 sem_error("method '$.$' overrides '$.$' with different $",
                           {type_name_of(r), m->d_tag, type_name_of(parent), pm->d_tag, what},
                           m->d_loc);
@@ -621,6 +656,18 @@ void number_methods(type *r) {
 
 }  // namespace
 
+// The method slots of the module's records.  Code generated along with the
+// check needs them before the overrides are checked, so they are numbered
+// silently once the module's declarations are checked; the numbering after
+// the bodies, which reports, gives the same slots and numbers the records
+// declared in the bodies too.
+void number_all_methods(bool report) {
+    for (type *r : all_records())
+        if (r->t_module == current_module) number_methods(r, report);
+}
+
+void (*checked_top_level)(decl *d) = nullptr;
+
 // ---- the module ----
 
 void check_module(module *m) {
@@ -631,8 +678,7 @@ void check_module(module *m) {
     for (const import &imp : *m->imports) import_module(env, imp);
     if (err_count > 0) return;
     check_block(cx, {alloc_kind::MODULE, nullptr}, void_type, env, no_loc, m->body);
-    for (type *r : all_records())
-        if (r->t_module == current_module) number_methods(r);
+    number_all_methods(true);
     m->defs = scope_defs(env);
 }
 

@@ -46,6 +46,12 @@ struct check_ctx {
 // overrides, and the module's definition list for the symbol file.
 void check_module(module *m);
 
+// When set, called with each declaration of the module's block in order,
+// once the bodies in it are checked, while no error has been found: code
+// can then be generated along with the check, while the tree of a dropped
+// procedure (parsed again for its check) is still there.
+extern void (*checked_top_level)(decl *d);
+
 // Declarations, nested procedure bodies, statements and warnings of one
 // block; `loc` is the procedure's name (no_loc for the module body).
 void check_block(check_ctx &cx, const allocator &alloc, type *result, scope *env, location loc,

@@ -4,6 +4,10 @@
 #include "igen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -1266,7 +1270,108 @@ void gen_descriptor(type *t) {
 
 }  // namespace
 
-void gen_module(module *m, int lines) {
+namespace {
+
+// The assembly of code generated along with the check, held in memory until
+// the end.  The generator and the checker draw label numbers in turn; each
+// stretch of the generator's is marked by a number drawn before it and one
+// after it, so that at the end every number can be given the value it gets
+// when all the checker's come first: the checker's in order, then the
+// generator's in order.
+struct held_output {
+    std::FILE *stream = nullptr;
+    char *text = nullptr;
+    size_t size = 0;
+    struct stretch {
+        int first, last;  // the marks around the generator's numbers
+    };
+    std::vector<stretch> stretches;
+};
+held_output held;
+gen_ctx top_ctx{nullptr, 0, 0, 0};
+
+void begin_stretch() { held.stretches.push_back({new_number(), 0}); }
+void end_stretch() { held.stretches.back().last = new_number(); }
+
+// New label numbers by old ones (0 for the marks).
+std::vector<int> renumbering() {
+    const int n = held.stretches.empty() ? 0 : held.stretches.back().last;
+    std::vector<int> to(static_cast<size_t>(n) + 1, 0);
+    int next = 0;
+    size_t k = 0;
+    for (int i = 1; i <= n; i++) {
+        while (k < held.stretches.size() && held.stretches[k].last < i) k++;
+        if (k == held.stretches.size() || i < held.stretches[k].first) to[i] = ++next;
+    }
+    for (const held_output::stretch &st : held.stretches)
+        for (int i = st.first + 1; i < st.last; i++) to[i] = ++next;
+    return to;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends the number at p (digits up to `end`) renumbered; gives the first
+// character after it.
+const char *put_renumbered(std::string &out, const char *p, const char *end,
+                           const std::vector<int> &to) {
+    int64_t v = 0;
+    const char *q = p;
+    while (q < end && is_digit(*q) && v <= int64_t(INT32_MAX)) v = v * 10 + (*q++ - '0');
+    if (q == p || v <= 0 || v >= int64_t(to.size()) || to[v] == 0)
+        internal_error("label numbering");
+    out += std::to_string(to[v]);
+    return q;
+}
+
+// The instructions whose last operand is a label: LABEL, CASEL, TESTGT and
+// the jumps (JUMP, JUMPT, JCASE, JRANGE, the comparisons JGT, FJLT, JEQZ...).
+bool ends_in_label(std::string_view op) {
+    return op == "LABEL" || op == "CASEL" || op == "TESTGT" || (!op.empty() && op[0] == 'J') ||
+           (op.size() > 1 && (op[0] == 'F' || op[0] == 'D') && op[1] == 'J');
+}
+
+// One line of the held assembly with its label numbers renumbered: the last
+// operand of an instruction ending in a label, and the number of every name
+// this module generated (M.%P, M.%R, M.%S at the start of an operand; other
+// modules' are their own).  Comments and the names of primitives (LIB) are
+// the source's own text and stay as they are.
+void renumber_line(std::string &out, const char *p, const char *end, const std::vector<int> &to,
+                   const std::string &own) {
+    const char *blank = std::find(p, end, ' ');
+    std::string_view op(p, static_cast<size_t>(blank - p));
+    if (*p == '!' || op == "LIB") {
+        out.append(p, end);
+    } else if (ends_in_label(op)) {
+        const char *last = end;
+        while (last > p && last[-1] != ' ') last--;
+        out.append(p, last);
+        if (put_renumbered(out, last, end, to) != end) internal_error("label numbering");
+    } else {
+        while (p < end) {
+            const char *word = p;
+            p = std::find(p, end, ' ');
+            const size_t n = own.size();
+            if (static_cast<size_t>(p - word) > n + 1 && own.compare(0, n, word, n) == 0 &&
+                (word[n] == 'P' || word[n] == 'R' || word[n] == 'S') && is_digit(word[n + 1])) {
+                out.append(word, n + 1);
+                out.append(put_renumbered(out, word + n + 1, p, to), p);
+            } else {
+                out.append(word, p);
+            }
+            if (p < end) out += *p++;
+        }
+    }
+    out += '\n';
+}
+
+void close_held() {
+    if (held.stream) std::fclose(held.stream);
+    held.stream = nullptr;
+    asm_out = stdout;
+}
+
+void start_module(module *m, int lines) {
+    top_ctx = gen_ctx{nullptr, 0, 0, 0};
     cur_line = 0;
     line_changed = false;
     floor_temp_used = false;
@@ -1275,12 +1380,14 @@ void gen_module(module *m, int lines) {
     emit(MODULE(name, lines));
     if (m->imports)
         for (const import &imp : *m->imports) emit(IMPORT(name_of(imp.module)));
-    gen_ctx top{nullptr, 0, 0, 0};
-    for (decl *d : *m->body->decls) gen_proc(&top, d);
+}
+
+void finish_module(module *m) {
+    std::string name = module_text();
     if (m->body->body && !m->body->body->empty()) {
         emit(PROC(name + ".%main"));
         put(FRAME(m->body->frame_size / 4));
-        gen_stmts(&top, m->body->body);
+        gen_stmts(&top_ctx, m->body->body);
         put(RETURN(0));
         emit(END());
     }
@@ -1289,6 +1396,58 @@ void gen_module(module *m, int lines) {
     for (type *t : all_records())
         if (t->t_module == current_module) gen_descriptor(t);
     emit(MODEND());
+}
+
+}  // namespace
+
+void gen_module(module *m, int lines) {
+    start_module(m, lines);
+    for (decl *d : *m->body->decls) gen_proc(&top_ctx, d);
+    finish_module(m);
+}
+
+void gen_head(module *m, int lines) {
+    gen_discard();
+    held.stream = open_memstream(&held.text, &held.size);
+    if (!held.stream) throw std::bad_alloc();
+    asm_out = held.stream;
+    start_module(m, lines);
+}
+
+void gen_decl(decl *d) {
+    begin_stretch();
+    gen_proc(&top_ctx, d);
+    end_stretch();
+}
+
+void gen_tail(module *m) {
+    begin_stretch();
+    finish_module(m);
+    end_stretch();
+    close_held();
+    std::vector<int> to = renumbering();
+    const std::string own = module_text() + ".%";
+    std::string out;
+    const char *p = held.text, *end = held.text + held.size;
+    while (p < end) {
+        const char *nl = std::find(p, end, '\n');
+        renumber_line(out, p, nl, to, own);
+        p = nl + 1;
+        if (out.size() >= (size_t(1) << 20)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    gen_discard();
+}
+
+void gen_discard() {
+    close_held();
+    std::free(held.text);
+    held.text = nullptr;
+    held.size = 0;
+    held.stretches.clear();
 }
 
 }  // namespace tn

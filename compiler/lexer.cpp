@@ -179,7 +179,7 @@ int string_literal(lexbuf *lb, char q) {
     int tok = accept(lb, n + 1, n == 2 ? T_CHAR : T_STRING);
     const char *body = lb->text.data() + 1;
     for (int i = 0; i < n - 1; i++)
-        if (body[i] == '\n') note_line(lb->loc.start + 1 + i + 1);
+        if (body[i] == '\n' && !lb->again) note_line(lb->loc.start + 1 + i + 1);
     if (tok == T_CHAR)
         lb->val.ch = static_cast<unsigned char>(body[0]);
     else
@@ -205,7 +205,7 @@ void comment(lexbuf *lb) {
             if (--depth == 0) return;
         } else {
             lb->start++;
-            if (c == '\n') note_line(position(lb, lb->start));
+            if (c == '\n' && !lb->again) note_line(position(lb, lb->start));
         }
     }
 }
@@ -230,6 +230,7 @@ void line_directive(lexbuf *lb, int n) {
         }
     }
     lb->start += n;
+    if (lb->again) return;
     if (words.size() >= 3 && words[2].size() >= 2) {
         const std::string &num = words[1];
         char *end = nullptr;
@@ -309,6 +310,15 @@ lexbuf *make_lexbuf(std::FILE *in) {
     return lb;
 }
 
+void restart_lexbuf(lexbuf *lb, long pos) {
+    if (std::fseek(lb->in, pos, SEEK_SET) != 0) source_failure(std::strerror(errno));
+    lb->base = pos;
+    lb->lim = 0;
+    lb->start = 0;
+    lb->at_eof = false;
+    lb->again = true;
+}
+
 int token(lexbuf *lb) {
     for (;;) {
         char c = peek(lb, 0);
@@ -316,7 +326,7 @@ int token(lexbuf *lb) {
             lb->start++;
         } else if (c == '\n') {
             lb->start++;
-            note_line(position(lb, lb->start));
+            if (!lb->again) note_line(position(lb, lb->start));
         } else if (c == '\0') {
             set_token(lb, 1);
             lb->text.clear();

@@ -36,10 +36,16 @@ struct lexbuf {
     location loc;           // the current token's location
     std::string text;       // the current token's text
     token_value val{};      // the current token's value
+    bool again = false;     // reading a stretch a second time: the line
+                            // table is complete and stays as it is
 };
 
 // A buffer reading from `in`.
 lexbuf *make_lexbuf(std::FILE *in);
+
+// Makes the buffer read again from file position `pos` (the start of a
+// token read before), leaving the line table as it is.
+void restart_lexbuf(lexbuf *lb, long pos);
 
 // The next token of the buffer (its number; value, location and text are
 // in the buffer).

@@ -129,19 +129,43 @@ int compile(const std::string &file) {
     lexbuf *lb = make_lexbuf(in);
     init_errors(file, in);
 
+    // With a debug level the whole tree is kept, for the dump after the
+    // check.  Otherwise only the module's declarations stay in the tree: the
+    // inside of each top-level procedure is dropped once parsed, parsed
+    // again for its check, and its code generated at once, so that the
+    // tree's memory is that of the largest procedure.
+    const bool whole_tree = settings.debug_level > 0;
+
     // Parse: the syntax tree of the module; stop on syntax errors.
-    module *m = parse(lb);
+    module *m = parse(lb, !whole_tree);
     if (!m || err_count > 0) return 1;
+    const int lines = settings.line_directives ? count_lines(in) : 0;
 
     // Check: the module against its imports, annotating the tree; stop on
     // errors.  Then write its symbol file.
+    if (whole_tree) {
+        check_module(m);
+        if (err_count > 0) return 1;
+        dump_module(stderr, m);
+        if (!write_symfile(name_of(current_module) + ".i", m)) return 1;
+        // Generate: the module's assembly on standard output.
+        gen_module(m, lines);
+        return 0;
+    }
+    // The assembly is held back until the end, and only written when the
+    // compilation has found no errors.
+    struct held_code {
+        held_code() { checked_top_level = gen_decl; }
+        ~held_code() {
+            checked_top_level = nullptr;
+            gen_discard();
+        }
+    } held;
+    gen_head(m, lines);
     check_module(m);
     if (err_count > 0) return 1;
-    if (settings.debug_level > 0) dump_module(stderr, m);
     if (!write_symfile(name_of(current_module) + ".i", m)) return 1;
-
-    // Generate: the module's assembly on standard output.
-    gen_module(m, settings.line_directives ? count_lines(in) : 0);
+    gen_tail(m);
     return 0;
 }
 

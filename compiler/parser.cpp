@@ -10,6 +10,19 @@ namespace {
 lexbuf *source;     // the lexer buffer being parsed
 int paren_depth;    // parentheses open at the current token
 
+// Dropping the insides of top-level procedures: blocks open at the current
+// token (the module's is the first), and whether the procedure arena holds
+// the current top-level procedure's block.
+bool dropping = false;
+int block_depth = 0;
+bool in_procedure = false;
+
+// Parsing a dropped procedure again: its span, and how many tokens of the
+// module around it have been given (MODULE name ; before it, END name .
+// after it).
+location again_span;
+int again_step = 0;
+
 // Parentheses leave no node in the tree, so the tree's nesting walk cannot
 // see them; they are counted here, and too many open at once end the parse
 // (each open one holds parser stack).
@@ -40,16 +53,50 @@ int next_token(yystype &val, location &loc) {
     return tok;
 }
 
+// The tokens of a dropped procedure as a module of its own, whose one
+// declaration is the procedure.
+int next_again_token(yystype &val, location &loc) {
+    static const int head[] = {T_MODULE, T_IDENT, T_SEMI}, tail[] = {T_END, T_IDENT, T_DOT};
+    if (again_step == 3 && source->base + source->start < again_span.end) return next_token(val, loc);
+    if (again_step == 3) again_step++;
+    int step = again_step++;
+    int tok = step < 3 ? head[step] : step < 7 ? tail[step - 4] : 0;
+    val = yystype{};
+    if (tok == T_IDENT) val.sym = current_module;
+    loc = step < 3 ? location{again_span.start, again_span.start} : location{again_span.end, again_span.end};
+    return tok;
+}
+
 void syntax_error() { parse_error("syntax error"); }
 
 }  // namespace
 
-module *parse(lexbuf *lb) {
+decl *reparse(const block *b) {
+    restart_lexbuf(source, b->span.start);
+    again_span = b->span;
+    again_step = 0;
+    paren_depth = 0;
+    dropping = false;
+    const int errors = err_count;
+    yystype result{};
+    const grammar<yystype> g{parser_tables, parser_action, next_again_token, syntax_error};
+    if (!yyparse(g, result) || err_count != errors || result.m->body->decls->size() != 1)
+        internal_error("parsing a procedure again");
+    return result.m->body->decls->front();
+}
+
+module *parse(lexbuf *lb, bool drop_bodies) {
     source = lb;
     paren_depth = 0;
+    dropping = drop_bodies;
+    block_depth = 0;
+    in_procedure = false;
+    use_procedure_arena(false);
     yystype result{};
     const grammar<yystype> g{parser_tables, parser_action, next_token, syntax_error};
-    if (!yyparse(g, result)) return nullptr;
+    bool parsed = yyparse(g, result);
+    use_procedure_arena(false);
+    if (!parsed) return nullptr;
     nesting deep = too_deep(result.m, max_nesting, max_chain);
     if (deep.too_long)
         sem_error("this expression is too long (more than $ operands in a row)", {max_chain},
@@ -74,20 +121,44 @@ void check_end_name(symbol expected, symbol found) {
         syn_error(source->loc, "expected identifier '$' after END", {name_of(expected)});
 }
 
-module *make_module(name *n, std::vector<import> *imports, block *b) {
+module *make_module(name *n, import_list *imports, block *b) {
     return new_node<module>(n, imports, b);
 }
 
-std::vector<import> *one_import(symbol alias, symbol module, location loc) {
-    return new std::vector<import>{import{alias, module, loc}};
+import_list *one_import(symbol alias, symbol module, location loc) {
+    return new_list<import_list>(import{alias, module, loc});
 }
 
-std::vector<import> *append_rev(std::vector<import> *rest, std::vector<import> *one) {
+import_list *append_rev(import_list *rest, import_list *one) {
     rest->push_back(one->front());
     return rest;
 }
 
-block *make_block(decl_list *decls, stmt_list *body) { return new_node<block>(decls, body); }
+decl_list *open_block() {
+    if (++block_depth == 2 && dropping && err_count == 0) {
+        use_procedure_arena(true);
+        in_procedure = true;
+    }
+    return new_list<decl_list>();
+}
+
+// The end of a top-level procedure's block in the procedure arena: the
+// nesting walk covers its inside now, and the block that stays in the tree
+// is an empty one (unless an error has been found: then the parse only goes
+// on to find more errors, and the arena is kept).
+block *make_block(decl_list *decls, stmt_list *body) {
+    if (block_depth-- != 2 || !in_procedure) return new_node<block>(decls, body);
+    in_procedure = false;
+    block inside{decls, body};
+    nesting deep = too_deep_in(&inside, max_nesting, max_chain);
+    use_procedure_arena(false);
+    if (err_count > 0) return new_node<block>(decls, body);
+    reset_procedure_arena();
+    block *b = new_node<block>(new_list<decl_list>(), new_list<stmt_list>());
+    b->dropped = true;
+    b->deep = deep;
+    return b;
+}
 
 decl_list *concat(decl_list *a, decl_list *b) {
     a->insert(a->end(), b->begin(), b->end());
@@ -108,7 +179,7 @@ decl *type_decl(defid *id, type_expr *t, location loc) {
     return d;
 }
 
-decl *var_decl(def_kind k, std::vector<defid *> *ids, type_expr *t, location loc) {
+decl *var_decl(def_kind k, defid_list *ids, type_expr *t, location loc) {
     decl *d = make_decl(decl_kind::VARDECL, loc);
     d->vkind = k;
     d->ids = in_order(ids);
@@ -118,6 +189,7 @@ decl *var_decl(def_kind k, std::vector<defid *> *ids, type_expr *t, location loc
 
 decl *proc_decl(bool method, name *n, export_mark mark, heading *h, block *b, location loc) {
     decl *d = make_decl(decl_kind::PROCDECL, loc);
+    if (b->dropped) b->span = loc;
     d->is_method = method;
     d->nm = n;
     d->mark = mark;
@@ -163,7 +235,7 @@ stmt *assign_stmt(expr *target, expr *value, location loc) {
 // called without arguments.
 stmt *call_stmt(expr *desig, location loc) {
     stmt *s = make_stmt(stmt_kind::PCALL, loc);
-    s->value = desig->kind == expr_kind::CALL ? desig : call(desig, new expr_list, desig->e_loc);
+    s->value = desig->kind == expr_kind::CALL ? desig : call(desig, new_list<expr_list>(), desig->e_loc);
     return s;
 }
 
@@ -173,14 +245,14 @@ stmt *return_stmt(expr *value, location loc) {
     return s;
 }
 
-stmt *if_stmt(std::vector<if_arm> *arms, stmt_list *else_part, location loc) {
+stmt *if_stmt(if_list *arms, stmt_list *else_part, location loc) {
     stmt *s = make_stmt(stmt_kind::IF, loc);
     s->if_arms = arms;
     s->else_part = else_part;
     return s;
 }
 
-stmt *case_stmt(expr *sel, std::vector<case_arm> *arms, stmt_list *else_part, location loc) {
+stmt *case_stmt(expr *sel, case_list *arms, stmt_list *else_part, location loc) {
     stmt *s = make_stmt(stmt_kind::CASE, loc);
     s->value = sel;
     s->case_arms = arms;
@@ -205,7 +277,7 @@ stmt *for_stmt(expr *var, expr *from, expr *to, expr *by, stmt_list *body, locat
     return s;
 }
 
-stmt *with_stmt(std::vector<with_branch> *branches, stmt_list *else_part, location loc) {
+stmt *with_stmt(branch_list *branches, stmt_list *else_part, location loc) {
     stmt *s = make_stmt(stmt_kind::WITH, loc);
     s->branches = branches;
     s->else_part = else_part;

@@ -23,24 +23,24 @@ union yystype {
     export_mark mark;
     name *nm;
     defid *did;
-    std::vector<defid *> *dids;
+    defid_list *dids;
     expr *e;
     expr_list *es;
     element el;
     element_list *els;
     stmt *s;
     stmt_list *ss;
-    std::vector<if_arm> *ifs;
+    if_list *ifs;
     case_arm *carm;
-    std::vector<case_arm> *carms;
+    case_list *carms;
     with_branch *wb;
-    std::vector<with_branch> *wbs;
+    branch_list *wbs;
     decl *d;
     decl_list *ds;
     type_expr *t;
     heading *h;
     block *b;
-    std::vector<import> *imps;
+    import_list *imps;
     module *m;
 };
 
@@ -48,8 +48,17 @@ extern const parse_tables parser_tables;
 bool parser_action(int rule, yystype *vsp, location *lsp, yystype &val, location &loc);
 
 // Parses the module from the lexer's buffer; nullptr when a syntax error
-// could not be recovered from (it has been reported).
-module *parse(lexbuf *lb);
+// could not be recovered from (it has been reported).  With `drop_bodies`,
+// the inside of each top-level procedure is dropped as soon as it has been
+// parsed (when no error has been found so far), so that the tree stays as
+// small as its largest procedure; reparse() gives it back.
+module *parse(lexbuf *lb, bool drop_bodies = false);
+
+// A dropped top-level procedure parsed again from its span in the source,
+// into the arena in use: its declaration, with a fresh heading and block.
+// The source has been parsed once without errors, so this one finds none
+// and leaves the line table as it is.
+decl *reparse(const block *b);
 
 // The name of a token number as the parser's trace shows it.
 const char *token_name(int tok);
@@ -60,14 +69,16 @@ const char *token_name(int tok);
 void parse_error(const char *msg);
 void check_module_name(const name *n);
 void check_end_name(symbol expected, symbol found);
-module *make_module(name *n, std::vector<import> *imports, block *b);
-std::vector<import> *one_import(symbol alias, symbol module, location loc);
-std::vector<import> *append_rev(std::vector<import> *rest, std::vector<import> *one);
+module *make_module(name *n, import_list *imports, block *b);
+import_list *one_import(symbol alias, symbol module, location loc);
+import_list *append_rev(import_list *rest, import_list *one);
+// The start of a block (its empty declaration list) and the block.
+decl_list *open_block();
 block *make_block(decl_list *decls, stmt_list *body);
 decl_list *concat(decl_list *a, decl_list *b);
 decl *const_decl(defid *id, expr *value, location loc);
 decl *type_decl(defid *id, type_expr *t, location loc);
-decl *var_decl(def_kind k, std::vector<defid *> *ids, type_expr *t, location loc);
+decl *var_decl(def_kind k, defid_list *ids, type_expr *t, location loc);
 decl *proc_decl(bool method, name *n, export_mark mark, heading *h, block *b, location loc);
 decl *forward_decl(bool method, name *n, export_mark mark, heading *h, location loc);
 decl *lib_proc(name *n, export_mark mark, heading *h, std::string *prim, location loc);
@@ -76,11 +87,11 @@ heading *make_heading(decl_list *formals, name *result);
 stmt *assign_stmt(expr *target, expr *value, location loc);
 stmt *call_stmt(expr *desig, location loc);
 stmt *return_stmt(expr *value, location loc);
-stmt *if_stmt(std::vector<if_arm> *arms, stmt_list *else_part, location loc);
-stmt *case_stmt(expr *sel, std::vector<case_arm> *arms, stmt_list *else_part, location loc);
+stmt *if_stmt(if_list *arms, stmt_list *else_part, location loc);
+stmt *case_stmt(expr *sel, case_list *arms, stmt_list *else_part, location loc);
 stmt *loop_stmt(stmt_kind k, expr *cond, stmt_list *body, location loc);
 stmt *for_stmt(expr *var, expr *from, expr *to, expr *by, stmt_list *body, location loc);
-stmt *with_stmt(std::vector<with_branch> *branches, stmt_list *else_part, location loc);
+stmt *with_stmt(branch_list *branches, stmt_list *else_part, location loc);
 expr *operand(expr *e);
 expr *negation(expr *e, location loc);
 expr *monop(oper op, expr *x, location loc);
@@ -100,14 +111,22 @@ type_expr *array_of(expr_list *lengths, type_expr *elem, location loc);
 type_expr *record_of(name *parent, decl_list *fields, location loc);
 type_expr *proc_type(heading *h, location loc);
 
+// A new list of the tree holding the given elements.
+template <typename L, typename... T>
+L *new_list(T &&...x) {
+    L *list = new_node<L>();
+    (list->push_back(std::forward<T>(x)), ...);
+    return list;
+}
+
 // Lists of right-recursive rules are built last element first.
-template <typename T>
-std::vector<T> *push(std::vector<T> *list, T x) {
+template <typename L, typename T>
+L *push(L *list, T x) {
     list->push_back(x);
     return list;
 }
-template <typename T>
-std::vector<T> *in_order(std::vector<T> *list) {
+template <typename L>
+L *in_order(L *list) {
     std::reverse(list->begin(), list->end());
     return list;
 }

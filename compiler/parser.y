@@ -76,7 +76,7 @@ module: MODULE modname semi imports block opt_ident DOT
 
 modname: name  { check_module_name($1); $$ = $1; } ;
 
-imports: %empty                     { $$ = new std::vector<import>; }
+imports: %empty                     { $$ = new_list<import_list>(); }
     | IMPORT imports semi           { $$ = $2; }
     | import                        { $$ = $1; }
     | import COMMA imports          { $$ = append_rev($3, $1); } ;
@@ -86,29 +86,29 @@ import: IDENT                       { $$ = one_import($1, $1, @$); }
 
 block: decls body END               { $$ = make_block($1, $2); } ;
 
-body: %empty                        { $$ = new stmt_list; }
+body: %empty                        { $$ = new_list<stmt_list>(); }
     | BEGIN stmts                   { $$ = $2; } ;
 
-decls: %empty                       { $$ = new decl_list; }
+decls: %empty                       { $$ = open_block(); }
     | decls decl                    { $$ = concat($1, $2); } ;
 
 decl: CONST const_decls             { $$ = in_order($2); }
     | VAR var_decls                 { $$ = in_order($2); }
     | TYPE type_decls               { $$ = in_order($2); }
-    | proc                          { $$ = new decl_list{$1}; }
-    | error SEMI                    { $$ = new decl_list; } ;
+    | proc                          { $$ = new_list<decl_list>($1); }
+    | error SEMI                    { $$ = new_list<decl_list>(); } ;
 
-const_decls: const_decl             { $$ = new decl_list{$1}; }
+const_decls: const_decl             { $$ = new_list<decl_list>($1); }
     | const_decl const_decls        { $$ = push($2, $1); } ;
 
 const_decl: defid EQUAL expr semi   { $$ = const_decl($1, $3, @$); } ;
 
-type_decls: type_decl               { $$ = new decl_list{$1}; }
+type_decls: type_decl               { $$ = new_list<decl_list>($1); }
     | type_decl type_decls          { $$ = push($2, $1); } ;
 
 type_decl: defid EQUAL typexpr semi { $$ = type_decl($1, $3, @$); } ;
 
-var_decls: var_decl                 { $$ = new decl_list{$1}; }
+var_decls: var_decl                 { $$ = new_list<decl_list>($1); }
     | var_decl var_decls            { $$ = push($2, $1); } ;
 
 var_decl: defids COLON typexpr semi { $$ = var_decl(def_kind::VAR, $1, $3, @$); } ;
@@ -125,15 +125,15 @@ proc: PROC name export params semi block opt_ident semi
         { $$ = make_decl(decl_kind::DUMMY, @$); } ;
 
 receiver: LPAR defid COLON typexpr RPAR
-        { $$ = var_decl(def_kind::CPARAM, new std::vector<defid *>{$2}, $4, @$); }
+        { $$ = var_decl(def_kind::CPARAM, new_list<defid_list>($2), $4, @$); }
     | LPAR VAR defid COLON typexpr RPAR
-        { $$ = var_decl(def_kind::VPARAM, new std::vector<defid *>{$3}, $5, @$); } ;
+        { $$ = var_decl(def_kind::VPARAM, new_list<defid_list>($3), $5, @$); } ;
 
-params: %empty                      { $$ = make_heading(new decl_list, nullptr); }
-    | LPAR RPAR result              { $$ = make_heading(new decl_list, $3); }
+params: %empty                      { $$ = make_heading(new_list<decl_list>(), nullptr); }
+    | LPAR RPAR result              { $$ = make_heading(new_list<decl_list>(), $3); }
     | LPAR formals RPAR result      { $$ = make_heading(in_order($2), $4); } ;
 
-formals: formal                     { $$ = new decl_list{$1}; }
+formals: formal                     { $$ = new_list<decl_list>($1); }
     | formal semi formals           { $$ = push($3, $1); } ;
 
 formal: defids COLON typexpr        { $$ = var_decl(def_kind::CPARAM, $1, $3, @$); }
@@ -148,7 +148,7 @@ opt_ident: %empty                   { $$ = nullptr; }
 stmts: stmts_a                      { $$ = $1; }
     | stmts_b                       { $$ = $1; } ;
 
-stmts_a: %empty                     { $$ = new stmt_list; }
+stmts_a: %empty                     { $$ = new_list<stmt_list>(); }
     | stmts_a SEMI                  { $$ = $1; }
     | stmts_b SEMI                  { $$ = $1; }
     | stmts_b error SEMI            { $$ = $1; } ;
@@ -178,8 +178,8 @@ stmt1: RETURN                       { $$ = return_stmt(nullptr, @$); }
     | WITH branches else_part END   { $$ = with_stmt(in_order($2), $3, @$); }
     | error                         { $$ = make_stmt(stmt_kind::ERRSTMT, @$); } ;
 
-if_chain: IF expr THEN stmts        { $$ = new std::vector<if_arm>{{$2, $4}}; }
-    | IF error stmts                { $$ = new std::vector<if_arm>; }
+if_chain: IF expr THEN stmts        { $$ = new_list<if_list>(if_arm{$2, $4}); }
+    | IF error stmts                { $$ = new_list<if_list>(); }
     | if_chain ELSIF expr THEN stmts
                                     { $$ = push($1, if_arm{$3, $5}); }
     | if_chain ELSIF error stmts    { $$ = $1; } ;
@@ -187,21 +187,21 @@ if_chain: IF expr THEN stmts        { $$ = new std::vector<if_arm>{{$2, $4}}; }
 else_part: %empty                   { $$ = nullptr; }
     | ELSE stmts                    { $$ = $2; } ;
 
-arms: arm                           { $$ = new std::vector<case_arm>{*$1}; }
+arms: arm                           { $$ = new_list<case_list>(*$1); }
     | arm VBAR arms                 { $$ = push($3, *$1); } ;
 
-arm: elements COLON stmts           { $$ = new case_arm{in_order($1), $3}; } ;
+arm: elements COLON stmts           { $$ = new_node<case_arm>(in_order($1), $3); } ;
 
-elements: element                   { $$ = new element_list{$1}; }
+elements: element                   { $$ = new_list<element_list>($1); }
     | element COMMA elements        { $$ = push($3, $1); } ;
 
 element: expr                       { $$ = element{$1, nullptr}; }
     | expr DOTDOT expr              { $$ = element{$1, $3}; } ;
 
-branches: branch                    { $$ = new std::vector<with_branch>{*$1}; }
+branches: branch                    { $$ = new_list<branch_list>(*$1); }
     | branch VBAR branches          { $$ = push($3, *$1); } ;
 
-branch: name COLON qualid DO stmts  { $$ = new with_branch{$1, $3, $5}; } ;
+branch: name COLON qualid DO stmts  { $$ = new_node<with_branch>($1, $3, $5); } ;
 
 by_part: %empty                     { $$ = nullptr; }
     | BY expr                       { $$ = $2; } ;
@@ -241,14 +241,14 @@ desig: name                         { $$ = name_expr($1, @$); }
     | desig DOT name                { $$ = select($1, $3, @$); }
     | desig actuals                 { $$ = call($1, $2, @$); } ;
 
-actuals: LPAR RPAR                  { $$ = new expr_list; }
+actuals: LPAR RPAR                  { $$ = new_list<expr_list>(); }
     | LPAR exprs RPAR               { $$ = in_order($2); }
     | LPAR exprs                    { parse_error("procedure call missing ')'"); YYERROR; } ;
 
-exprs: expr                         { $$ = new expr_list{$1}; }
+exprs: expr                         { $$ = new_list<expr_list>($1); }
     | expr COMMA exprs              { $$ = push($3, $1); } ;
 
-setexp: LBRACE RBRACE               { $$ = set_expr(new element_list, @$); }
+setexp: LBRACE RBRACE               { $$ = set_expr(new_list<element_list>(), @$); }
     | LBRACE elements RBRACE        { $$ = set_expr(in_order($2), @$); } ;
 
 typexpr: qualid                     { $$ = type_name($1, @$); }
@@ -261,7 +261,7 @@ typexpr: qualid                     { $$ = type_name($1, @$); }
 parent: %empty                      { $$ = nullptr; }
     | LPAR qualid RPAR              { $$ = $2; } ;
 
-fields: fieldlist                   { $$ = $1 ? new decl_list{$1} : new decl_list; }
+fields: fieldlist                   { $$ = $1 ? new_list<decl_list>($1) : new_list<decl_list>(); }
     | fieldlist SEMI fields         { $$ = $1 ? push($3, $1) : $3; } ;
 
 fieldlist: %empty                   { $$ = nullptr; }
@@ -272,7 +272,7 @@ qualid: IDENT                       { $$ = make_name(current_module, $1, @$); }
 
 name: IDENT                         { $$ = make_name(current_module, $1, @$); } ;
 
-defids: defid                       { $$ = new std::vector<defid *>{$1}; }
+defids: defid                       { $$ = new_list<defid_list>($1); }
     | defid COMMA defids            { $$ = push($3, $1); } ;
 
 defid: IDENT export                 { $$ = make_defid($1, $2, @$); } ;
@@ -295,16 +295,16 @@ proc: PROC UPARROW name export params semi
     | PROC UPARROW receiver name export params semi
         { $$ = forward_decl(true, $4, $5, with_receiver($3, $6), @$); } ;
 
-decl: CONST                         { $$ = new decl_list; }
-    | VAR                           { $$ = new decl_list; }
-    | TYPE                          { $$ = new decl_list; } ;
+decl: CONST                         { $$ = new_list<decl_list>(); }
+    | VAR                           { $$ = new_list<decl_list>(); }
+    | TYPE                          { $$ = new_list<decl_list>(); } ;
 
 /* An empty arm is nothing.  The rules that allow one start with a
    non-empty arm or with the bars after OF, so that the arms after an
    erroneous selector (rule 61) begin as before and its recovery is
    unchanged. */
-arms: arm VBAR                      { $$ = new std::vector<case_arm>{*$1}; }
-    | arm VBAR bars                 { $$ = new std::vector<case_arm>{*$1}; }
+arms: arm VBAR                      { $$ = new_list<case_list>(*$1); }
+    | arm VBAR bars                 { $$ = new_list<case_list>(*$1); }
     | arm VBAR bars arms            { $$ = push($4, *$1); } ;
 
 bars: VBAR
@@ -313,10 +313,10 @@ bars: VBAR
 stmt1: CASE expr OF bars arms else_part END
                                     { $$ = case_stmt($2, in_order($5), $6, @$); }
     | CASE expr OF bars else_part END
-                                    { $$ = case_stmt($2, new std::vector<case_arm>, $5, @$); }
-    | CASE expr OF else_part END    { $$ = case_stmt($2, new std::vector<case_arm>, $4, @$); } ;
+                                    { $$ = case_stmt($2, new_list<case_list>(), $5, @$); }
+    | CASE expr OF else_part END    { $$ = case_stmt($2, new_list<case_list>(), $4, @$); } ;
 
 branch: IDENT DOT IDENT COLON qualid DO stmts
-        { $$ = new with_branch{make_name($1, $3, join(@1, @3)), $5, $7}; } ;
+        { $$ = new_node<with_branch>(make_name($1, $3, join(@1, @3)), $5, $7); } ;
 
 %%

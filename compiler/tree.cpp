@@ -5,34 +5,71 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tn {
 
-// Blocks are large and aligned to huge pages; all but the first are asked to
-// be backed by them: a large module's tree then costs a page fault per 2 MB
-// instead of per 4 KB, while a small one touches only the pages it uses.
-void *tree_alloc(size_t size, size_t align) {
-    constexpr size_t block_size = size_t(8) << 20;
-    constexpr size_t huge_page = size_t(2) << 20;
-    static char *next = nullptr;  // the free part of the current block
-    static size_t left = 0;       // its size
-    static bool first = true;     // no block taken yet
-    size_t skip = -reinterpret_cast<uintptr_t>(next) & (align - 1);
-    if (skip + size > left) {
-        size_t n = size > block_size ? (size + huge_page - 1) & ~(huge_page - 1) : block_size;
+namespace {
+
+constexpr size_t huge_page = size_t(2) << 20;
+
+// An arena: a list of blocks, of which `index` is being carved; the blocks
+// after it are free for reuse.  The module's blocks are large and aligned
+// to huge pages, all but the first backed by them: a large module's tree
+// then costs a page fault per 2 MB instead of per 4 KB, while a small one
+// touches only the pages it uses.  The procedure arena's blocks are small,
+// so that it touches about as much as its largest procedure needs.
+struct arena {
+    size_t block_size;
+    bool huge;
+    std::vector<std::pair<char *, size_t>> blocks{};
+    size_t index = 0;
+    char *next = nullptr;  // the free part of the current block
+    size_t left = 0;       // its size
+};
+
+arena module_arena{size_t(8) << 20, true};
+arena procedure_arena{size_t(1) << 20, false};
+arena *in_use = &module_arena;
+
+// Moves to a block of the arena with room for `size` bytes: the next free
+// one if it is large enough, else a new one put in its place.
+void next_block(arena &a, size_t size) {
+    if (a.next) a.index++;
+    if (a.index >= a.blocks.size() || a.blocks[a.index].second < size) {
+        size_t n = size > a.block_size ? (size + huge_page - 1) & ~(huge_page - 1) : a.block_size;
         void *b = nullptr;
         if (posix_memalign(&b, huge_page, n) != 0) throw std::bad_alloc();
-        if (!first) madvise(b, n, MADV_HUGEPAGE);
-        first = false;
-        next = static_cast<char *>(b);
-        left = n;
+        if (a.huge && !a.blocks.empty()) madvise(b, n, MADV_HUGEPAGE);
+        a.index = std::min(a.index, a.blocks.size());
+        a.blocks.insert(a.blocks.begin() + static_cast<long>(a.index), {static_cast<char *>(b), n});
+    }
+    a.next = a.blocks[a.index].first;
+    a.left = a.blocks[a.index].second;
+}
+
+}  // namespace
+
+void *tree_alloc(size_t size, size_t align) {
+    arena &a = *in_use;
+    size_t skip = -reinterpret_cast<uintptr_t>(a.next) & (align - 1);
+    if (!a.next || skip + size > a.left) {
+        next_block(a, size);
         skip = 0;
     }
-    void *p = next + skip;
-    next += skip + size;
-    left -= skip + size;
+    void *p = a.next + skip;
+    a.next += skip + size;
+    a.left -= skip + size;
     return p;
+}
+
+void use_procedure_arena(bool on) { in_use = on ? &procedure_arena : &module_arena; }
+
+void reset_procedure_arena() {
+    procedure_arena.index = 0;
+    procedure_arena.next = nullptr;
+    procedure_arena.left = 0;
 }
 
 // A node of the given kind and location, its other fields at their defaults.
@@ -311,13 +348,22 @@ namespace {
 // The nodes still to be visited by too_deep, each with its level.
 class nesting_walk {
 public:
-    nesting run(const block *b, int limit, int chain_limit) {
-        add_block(b, 1);
+    // The walk of block b's declarations and statements at `level`, whose
+    // nodes are at depth `depth` in the tree.
+    nesting run(const block *b, int level, int depth, int limit, int chain_limit) {
+        node_depth = depth - 1;
+        add_block(b, level);
         while (!todo.empty()) {
             item it = todo.back();
             todo.pop_back();
             if (it.level > limit) return {it.loc, false};
             if (it.depth > chain_limit) return {it.loc, true};
+            // The inside of a dropped block comes first in the walk of its
+            // declaration, which is where its finding stands.
+            if (it.k == DECL) {
+                const block *body = static_cast<const decl *>(it.node)->body;
+                if (body && body->dropped && !is_no_loc(body->deep.loc)) return body->deep;
+            }
             visit(it);
         }
         return {no_loc, false};
@@ -421,7 +467,11 @@ private:
 }  // namespace
 
 nesting too_deep(const module *m, int limit, int chain_limit) {
-    return nesting_walk().run(m->body, limit, chain_limit);
+    return nesting_walk().run(m->body, 1, 1, limit, chain_limit);
+}
+
+nesting too_deep_in(const block *b, int limit, int chain_limit) {
+    return nesting_walk().run(b, 2, 2, limit, chain_limit);
 }
 
 void dump_module(std::FILE *f, const module *m) {

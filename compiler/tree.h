@@ -1,6 +1,6 @@
 // The syntax tree: the parser's output, which the checker annotates in place
 // and the code generator walks.  Plain records with a kind and the fields of
-// each kind; nodes live for the whole compilation.
+// each kind, carved out of arenas.
 #pragma once
 
 #include <cstddef>
@@ -35,9 +35,34 @@ struct expr;
 struct stmt;
 struct decl;
 struct type_expr;
-using expr_list = std::vector<expr *>;
-using stmt_list = std::vector<stmt *>;
-using decl_list = std::vector<decl *>;
+
+// Tree nodes are carved out of an arena (tree_alloc); there are two.  The
+// module's arena lives for the whole compilation.  The procedure arena holds
+// the inside of one top-level procedure at a time while the compiler keeps
+// only one: it is reset when that procedure is done with, and its blocks are
+// reused by the next.  Allocations go to the arena in use.
+void *tree_alloc(size_t size, size_t align);
+void use_procedure_arena(bool on);
+void reset_procedure_arena();
+
+// The lists of the tree take their room from the arena in use too; it is
+// given back with the arena, never one list at a time.
+template <typename T>
+struct tree_allocator {
+    using value_type = T;
+    tree_allocator() = default;
+    template <typename U>
+    tree_allocator(const tree_allocator<U> &) {}
+    T *allocate(size_t n) { return static_cast<T *>(tree_alloc(n * sizeof(T), alignof(T))); }
+    void deallocate(T *, size_t) {}
+    bool operator==(const tree_allocator &) const { return true; }
+    bool operator!=(const tree_allocator &) const { return false; }
+};
+template <typename T>
+using tree_vector = std::vector<T, tree_allocator<T>>;
+using expr_list = tree_vector<expr *>;
+using stmt_list = tree_vector<stmt *>;
+using decl_list = tree_vector<decl *>;
 
 // An element of a set constructor or of a CASE label list: one expression,
 // or a range when `hi` is set.
@@ -45,7 +70,7 @@ struct element {
     expr *lo;
     expr *hi;
 };
-using element_list = std::vector<element>;
+using element_list = tree_vector<element>;
 
 enum class expr_kind : uint8_t {
     NAME, DEREF, SUB, SELECT, LITERAL, DECIMAL, STRING, NIL, CALL, METHCALL,
@@ -90,6 +115,10 @@ struct with_branch {
     name *type_name;
     stmt_list *body;
 };
+using if_list = tree_vector<if_arm>;
+using case_list = tree_vector<case_arm>;
+using branch_list = tree_vector<with_branch>;
+using defid_list = tree_vector<defid *>;
 
 enum class stmt_kind : uint8_t {
     ASSIGN, PCALL, RETURN, IF, CASE, WHILE, REPEAT, LOOP, EXIT, FOR, WITH, ERRSTMT
@@ -112,9 +141,9 @@ struct stmt {
     expr *target = nullptr, *value = nullptr, *limit = nullptr, *step = nullptr;
     stmt_list *body = nullptr;
     stmt_list *else_part = nullptr;
-    std::vector<if_arm> *if_arms = nullptr;
-    std::vector<case_arm> *case_arms = nullptr;
-    std::vector<with_branch> *branches = nullptr;
+    if_list *if_arms = nullptr;
+    case_list *case_arms = nullptr;
+    branch_list *branches = nullptr;
 };
 
 // The formal parameters and result of a procedure or procedure type.
@@ -140,11 +169,27 @@ struct type_expr {
     heading *head = nullptr;
 };
 
+// The first node found beyond a nesting limit (see too_deep): no_loc when
+// there is none; too_long when it is a run of operands beyond the chain
+// limit, else nesting beyond the level limit.
+struct nesting {
+    location loc;
+    bool too_long;
+};
+
 // A block: declarations, the body and the space of its local variables.
+// The block of a top-level procedure may be dropped after the parse: its
+// lists are then empty, and `span` is the procedure's declaration in the
+// source (from PROCEDURE to the semicolon after its END), from which it is
+// parsed again when it is needed; `deep` is what the nesting walk found in
+// the dropped part.
 struct block {
     decl_list *decls;
     stmt_list *body;
     int frame_size = 0;  // set by the checker
+    bool dropped = false;
+    location span = no_loc;
+    nesting deep = {no_loc, false};
 };
 
 enum class decl_kind : uint8_t { CONST, VARDECL, TYPE, PROCDECL, LIBPROC, DUMMY, FORWARD };
@@ -164,7 +209,7 @@ struct decl {
     export_mark mark = export_mark::NONE;
     defid *id = nullptr;
     expr *value = nullptr;
-    std::vector<defid *> *ids = nullptr;
+    defid_list *ids = nullptr;
     type_expr *texpr = nullptr;
     name *nm = nullptr;
     heading *head = nullptr;
@@ -177,17 +222,16 @@ struct import {
     symbol module;
     location loc;
 };
+using import_list = tree_vector<import>;
 
 struct module {
     name *nm;
-    std::vector<import> *imports;
+    import_list *imports;
     block *body;
     std::vector<def *> defs{};  // the outermost scope's definitions, set by the checker
 };
 
-// Tree nodes live for the whole compilation: they are carved out of large
-// blocks, which are never freed.
-void *tree_alloc(size_t size, size_t align);
+// A node in the arena in use.
 template <typename T, typename... A>
 T *new_node(A &&...a) {
     return new (tree_alloc(sizeof(T), alignof(T))) T{std::forward<A>(a)...};
@@ -222,14 +266,14 @@ void dump_expr(std::FILE *f, const expr *e);
 // operands has a limit of its own, which the compiler's stack holds.
 constexpr int max_nesting = 1000;
 constexpr int max_chain = 100000;
-// The first node found beyond a limit: no_loc when there is none; too_long
-// when it is a run of operands beyond `chain_limit`, else nesting beyond
-// `limit`.  The walk itself does not recurse.
-struct nesting {
-    location loc;
-    bool too_long;
-};
+// The first node found beyond a limit (too_long when it is a run of
+// operands beyond `chain_limit`, else nesting beyond `limit`).  The walk
+// itself does not recurse.  A dropped block counts with what was found in
+// it before it was dropped.
 nesting too_deep(const module *m, int limit, int chain_limit);
+// The same walk over the inside of a top-level procedure's block (its
+// declarations and statements at level 2), before the block is dropped.
+nesting too_deep_in(const block *b, int limit, int chain_limit);
 
 // The internal failure that carries an expression, printed before the message.
 [[noreturn]] void tree_failure(const std::string &msg, const expr *e);
