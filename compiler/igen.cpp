@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <string>
 #include <vector>
@@ -1280,8 +1282,11 @@ namespace {
 // generator's in order.
 struct held_output {
     std::FILE *stream = nullptr;
-    char *text = nullptr;
-    size_t size = 0;
+    // The text in blocks of a fixed size, so that it is never copied as it
+    // grows; all but the last are full.
+    static constexpr size_t block_size = size_t(1) << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    size_t last_used = block_size;
     struct stretch {
         int first, last;  // the marks around the generator's numbers
     };
@@ -1319,7 +1324,10 @@ const char *put_renumbered(std::string &out, const char *p, const char *end,
     while (q < end && is_digit(*q) && v <= int64_t(INT32_MAX)) v = v * 10 + (*q++ - '0');
     if (q == p || v <= 0 || v >= int64_t(to.size()) || to[v] == 0)
         internal_error("label numbering");
-    out += std::to_string(to[v]);
+    char digits[12];
+    int k = 0;
+    for (int x = to[v]; x > 0; x /= 10) digits[k++] = static_cast<char>('0' + x % 10);
+    while (k > 0) out += digits[--k];
     return q;
 }
 
@@ -1337,15 +1345,25 @@ bool ends_in_label(std::string_view op) {
 // the source's own text and stay as they are.
 void renumber_line(std::string &out, const char *p, const char *end, const std::vector<int> &to,
                    const std::string &own) {
-    const char *blank = std::find(p, end, ' ');
-    std::string_view op(p, static_cast<size_t>(blank - p));
-    if (*p == '!' || op == "LIB") {
+    const size_t len = static_cast<size_t>(end - p);
+    const char *pct = len > 0 && *p != '!' ? static_cast<const char *>(std::memchr(p, '%', len)) : nullptr;
+    const bool label_first = len > 0 && std::strchr("LCTJFD", *p);
+    if (!pct && !label_first) {
         out.append(p, end);
-    } else if (ends_in_label(op)) {
+        out += '\n';
+        return;
+    }
+    const char *blank = static_cast<const char *>(std::memchr(p, ' ', len));
+    std::string_view op(p, static_cast<size_t>((blank ? blank : end) - p));
+    if (op == "LIB") {
+        out.append(p, end);
+    } else if (label_first && ends_in_label(op)) {
         const char *last = end;
         while (last > p && last[-1] != ' ') last--;
         out.append(p, last);
         if (put_renumbered(out, last, end, to) != end) internal_error("label numbering");
+    } else if (!pct) {
+        out.append(p, end);
     } else {
         while (p < end) {
             const char *word = p;
@@ -1362,6 +1380,47 @@ void renumber_line(std::string &out, const char *p, const char *end, const std::
         }
     }
     out += '\n';
+}
+
+ssize_t hold_text(void *, const char *text, size_t n) {
+    for (size_t done = 0; done < n;) {
+        if (held.last_used == held_output::block_size) {
+            held.blocks.emplace_back(new char[held_output::block_size]);
+            held.last_used = 0;
+        }
+        size_t k = std::min(n - done, held_output::block_size - held.last_used);
+        std::memcpy(held.blocks.back().get() + held.last_used, text + done, k);
+        held.last_used += k;
+        done += k;
+    }
+    return static_cast<ssize_t>(n);
+}
+
+// Each line of the held text in turn; a line across two blocks is put
+// together first.
+template <typename F>
+void each_held_line(F f) {
+    std::string across;
+    for (size_t b = 0; b < held.blocks.size(); b++) {
+        const char *p = held.blocks[b].get();
+        const char *end = p + (b + 1 == held.blocks.size() ? held.last_used : held_output::block_size);
+        while (p < end) {
+            const char *nl = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            if (!nl) {
+                across.append(p, end);
+                break;
+            }
+            if (across.empty()) {
+                f(p, nl);
+            } else {
+                across.append(p, nl);
+                f(across.data(), across.data() + across.size());
+                across.clear();
+            }
+            p = nl + 1;
+        }
+    }
+    if (!across.empty()) f(across.data(), across.data() + across.size());
 }
 
 void close_held() {
@@ -1408,8 +1467,9 @@ void gen_module(module *m, int lines) {
 
 void gen_head(module *m, int lines) {
     gen_discard();
-    held.stream = open_memstream(&held.text, &held.size);
+    held.stream = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, hold_text, nullptr, nullptr});
     if (!held.stream) throw std::bad_alloc();
+    std::setvbuf(held.stream, nullptr, _IOFBF, size_t(64) << 10);
     asm_out = held.stream;
     start_module(m, lines);
 }
@@ -1428,25 +1488,21 @@ void gen_tail(module *m) {
     std::vector<int> to = renumbering();
     const std::string own = module_text() + ".%";
     std::string out;
-    const char *p = held.text, *end = held.text + held.size;
-    while (p < end) {
-        const char *nl = std::find(p, end, '\n');
-        renumber_line(out, p, nl, to, own);
-        p = nl + 1;
+    each_held_line([&](const char *p, const char *end) {
+        renumber_line(out, p, end, to, own);
         if (out.size() >= (size_t(1) << 20)) {
             std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();
         }
-    }
+    });
     std::fwrite(out.data(), 1, out.size(), stdout);
     gen_discard();
 }
 
 void gen_discard() {
     close_held();
-    std::free(held.text);
-    held.text = nullptr;
-    held.size = 0;
+    held.blocks.clear();
+    held.last_used = held_output::block_size;
     held.stretches.clear();
 }
 

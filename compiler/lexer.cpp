@@ -61,7 +61,8 @@ int position(const lexbuf *lb, int i) { return static_cast<int>(lb->base + i); }
 
 // Makes the n characters from the token start the current token.
 void set_token(lexbuf *lb, int n) {
-    lb->text.assign(&lb->win[lb->start], n);
+    lb->text_at = lb->start;
+    lb->text_len = n;
     lb->loc = {position(lb, lb->start), position(lb, lb->start + n)};
 }
 
@@ -131,8 +132,9 @@ int hex_number(lexbuf *lb, int n, char suffix) {
     int tok = accept(lb, n + 1, T_CHAR);
     lb->val.ch = static_cast<int>(v & 0xFF);
     int lead = 0;
-    while (lead < n && lb->text[lead] == '0') lead++;
-    if (n - lead > 2) syn_error(lb->loc, "character code $ is out of range (at most 0FFX)", {lb->text});
+    while (lead < n && lb->win[lb->text_at + lead] == '0') lead++;
+    if (n - lead > 2)
+        syn_error(lb->loc, "character code $ is out of range (at most 0FFX)", {token_text(lb)});
     return tok;
 }
 
@@ -177,7 +179,7 @@ int string_literal(lexbuf *lb, char q) {
     while ((c = peek(lb, n, "string")) != q && c != '\0') n++;
     if (c == '\0') return accept(lb, 1, T_BADTOK);
     int tok = accept(lb, n + 1, n == 2 ? T_CHAR : T_STRING);
-    const char *body = lb->text.data() + 1;
+    const char *body = &lb->win[lb->text_at] + 1;
     for (int i = 0; i < n - 1; i++)
         if (body[i] == '\n' && !lb->again) note_line(lb->loc.start + 1 + i + 1);
     if (tok == T_CHAR)
@@ -221,7 +223,7 @@ void line_directive(lexbuf *lb, int n) {
     set_token(lb, len);
     std::vector<std::string> words;
     std::string w;
-    for (char c : lb->text + "\n") {
+    for (char c : token_text(lb) + "\n") {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             if (!w.empty()) words.push_back(w);
             w.clear();
@@ -310,6 +312,8 @@ lexbuf *make_lexbuf(std::FILE *in) {
     return lb;
 }
 
+std::string token_text(const lexbuf *lb) { return std::string(&lb->win[lb->text_at], lb->text_len); }
+
 void restart_lexbuf(lexbuf *lb, long pos) {
     if (std::fseek(lb->in, pos, SEEK_SET) != 0) source_failure(std::strerror(errno));
     lb->base = pos;
@@ -329,7 +333,7 @@ int token(lexbuf *lb) {
             if (!lb->again) note_line(position(lb, lb->start));
         } else if (c == '\0') {
             set_token(lb, 1);
-            lb->text.clear();
+            lb->text_len = 0;
             syn_error(lb->loc, "unexpected end of file");
             stop(1);
         } else if (is_letter(c)) {

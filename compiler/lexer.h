@@ -34,7 +34,8 @@ struct lexbuf {
     int start = 0;          // window index where the current token starts
     bool at_eof = false;    // the file is exhausted; refills give NUL
     location loc;           // the current token's location
-    std::string text;       // the current token's text
+    int text_at = 0;        // window index of the current token's text,
+    int text_len = 0;       // and its length (see token_text)
     token_value val{};      // the current token's value
     bool again = false;     // reading a stretch a second time: the line
                             // table is complete and stays as it is
@@ -46,6 +47,10 @@ lexbuf *make_lexbuf(std::FILE *in);
 // Makes the buffer read again from file position `pos` (the start of a
 // token read before), leaving the line table as it is.
 void restart_lexbuf(lexbuf *lb, long pos);
+
+// The current token's text.  It stays in the window until the next token
+// is read, so it is only made into a string when a message needs it.
+std::string token_text(const lexbuf *lb);
 
 // The next token of the buffer (its number; value, location and text are
 // in the buffer).

@@ -109,7 +109,7 @@ module *parse(lexbuf *lb, bool drop_bodies) {
 const char *token_name(int tok) { return token_name(parser_tables, tok); }
 
 void parse_error(const char *msg) {
-    syn_error(source->loc, "$ detected at token '$'", {msg, source->text});
+    syn_error(source->loc, "$ detected at token '$'", {msg, token_text(source)});
 }
 
 void check_module_name(const name *n) {
