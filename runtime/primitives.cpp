@@ -67,8 +67,13 @@ static const char *bounded_string(const char *s, size_t n) {
 
 /* ---- Builtin ---- */
 
-/* HALT(status): ends the process; exit flushes every open stream. */
-void HALT(value *sp) { exit(sp[0].i); }
+/* HALT(status): ends the process; exit flushes every open stream.  The
+   system keeps only the low 8 bits of a status, so one outside 0 .. 255
+   ends with 255: HALT(256) must not look like success. */
+void HALT(value *sp) {
+    int32_t n = sp[0].i;
+    exit(n >= 0 && n <= 255 ? n : 255);
+}
 
 /* NEW(&p, size, descriptor): a scanned block of size + 4 bytes whose first
    cell holds the descriptor; p points just past that header cell. */
