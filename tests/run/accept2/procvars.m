@@ -3,8 +3,9 @@ MODULE procvars;
    integrator (Simpson's rule) and a root finder, a table of operators
    indexed by character, a comparison passed to a sort of records, a
    procedure returned by a function and compared with NIL and with other
-   procedures, a procedure field in a record, and library procedures
-   assigned to variables. *)
+   procedures, a procedure field in a record, library procedures assigned to
+   variables, and procedures that take procedures whose parameters are
+   VAR open arrays. *)
 (* expect: 9.00000000000000E+000 *)
 (* expect: 2.00000001082450E+000 *)
 (* expect: 9.99999426696841E-001 *)
@@ -14,6 +15,8 @@ MODULE procvars;
 (* expect: plum-1 apple2 kiwi2 pear5 banana7 fig9  *)
 (* expect: apple2 banana7 fig9 kiwi2 pear5 plum-1  *)
 (* expect: OK 10 cleared *)
+(* expect:    8  24  40  56  72  88 *)
+(* expect: 4 0 1 *)
 IMPORT Out, MathL;
 TYPE
   Func = PROCEDURE (x: LONGREAL): LONGREAL;
@@ -21,9 +24,13 @@ TYPE
   Item = RECORD key: INTEGER; name: ARRAY 8 OF CHAR END;
   Less = PROCEDURE (VAR a, b: Item): BOOLEAN;
   Button = RECORD label: ARRAY 8 OF CHAR; onClick: PROCEDURE (n: INTEGER) END;
+  Visit = PROCEDURE (VAR a: ARRAY OF INTEGER; i: INTEGER);
+  Mapper = PROCEDURE (f: Visit; VAR a: ARRAY OF INTEGER);
+  Str = PROCEDURE (s: ARRAY OF CHAR): INTEGER;
 VAR
   f: Func; ops: ARRAY 128 OF BinOp; op: BinOp; items: ARRAY 6 OF Item;
   b: Button; i, clicks: INTEGER;
+  vals: ARRAY 6 OF INTEGER; m: Mapper; v: Visit; str: Str;
 
 PROCEDURE Square(x: LONGREAL): LONGREAL;
 BEGIN RETURN x * x
@@ -102,6 +109,22 @@ END ShowItems;
 
 PROCEDURE Click(n: INTEGER); BEGIN INC(clicks, n) END Click;
 
+PROCEDURE Double(VAR a: ARRAY OF INTEGER; i: INTEGER); BEGIN a[i] := a[i] * 2 END Double;
+PROCEDURE AddIdx(VAR a: ARRAY OF INTEGER; i: INTEGER); BEGIN INC(a[i], i) END AddIdx;
+
+PROCEDURE Each(f: Visit; VAR a: ARRAY OF INTEGER);
+  VAR i: INTEGER;
+BEGIN FOR i := 0 TO LEN(a) - 1 DO f(a, i) END
+END Each;
+
+PROCEDURE Twice(f: Visit; VAR a: ARRAY OF INTEGER); BEGIN Each(f, a); Each(f, a) END Twice;
+PROCEDURE Map(m: Mapper; f: Visit); BEGIN m(f, vals) END Map;
+
+PROCEDURE Len(s: ARRAY OF CHAR): INTEGER;
+  VAR i: INTEGER;
+BEGIN i := 0; WHILE s[i] # 0X DO INC(i) END; RETURN i
+END Len;
+
 PROCEDURE SetItem(i, key: INTEGER; name: ARRAY OF CHAR);
 BEGIN items[i].key := key; COPY(name, items[i].name)
 END SetItem;
@@ -119,5 +142,9 @@ BEGIN
   Sort(items, ByKey); ShowItems; Sort(items, ByName); ShowItems;
   b.label := "OK"; b.onClick := Click; clicks := 0;
   FOR i := 1 TO 4 DO b.onClick(i) END; Out.String(b.label); Out.Int(clicks, 3);
-  b.onClick := NIL; IF b.onClick = NIL THEN Out.String(" cleared") END; Out.Ln
+  b.onClick := NIL; IF b.onClick = NIL THEN Out.String(" cleared") END; Out.Ln;
+  FOR i := 0 TO 5 DO vals[i] := 1 END;
+  m := Twice; v := AddIdx; m(v, vals); Map(Each, Double); Map(m, Double);
+  FOR i := 0 TO 5 DO Out.Int(vals[i], 4) END; Out.Ln;
+  str := Len; Out.Int(str("four"), 0); Out.Int(str(""), 2); Out.Int(str("x"), 2); Out.Ln
 END procvars.
