@@ -1325,9 +1325,9 @@ const char *put_renumbered(std::string &out, const char *p, const char *end,
     if (q == p || v <= 0 || v >= int64_t(to.size()) || to[v] == 0)
         internal_error("label numbering");
     char digits[12];
-    int k = 0;
-    for (int x = to[v]; x > 0; x /= 10) digits[k++] = static_cast<char>('0' + x % 10);
-    while (k > 0) out += digits[--k];
+    char *d = digits + sizeof digits;
+    for (int x = to[v]; x > 0; x /= 10) *--d = static_cast<char>('0' + x % 10);
+    out.append(d, digits + sizeof digits);
     return q;
 }
 
@@ -1343,27 +1343,30 @@ bool ends_in_label(std::string_view op) {
 // this module generated (M.%P, M.%R, M.%S at the start of an operand; other
 // modules' are their own).  Comments and the names of primitives (LIB) are
 // the source's own text and stay as they are.
+// Whether the line's instruction ends in a label (see ends_in_label).
+bool ends_in_label(const char *p, const char *end) {
+    const char *blank = static_cast<const char *>(std::memchr(p, ' ', static_cast<size_t>(end - p)));
+    return ends_in_label(std::string_view(p, static_cast<size_t>((blank ? blank : end) - p)));
+}
+
+// Whether a line may hold a number to renumber: its instruction ends in a
+// label, or it has a name with '%' and is not a comment.
+bool has_numbers(const char *p, const char *end) {
+    if (p == end || *p == '!') return false;
+    return std::memchr(p, '%', static_cast<size_t>(end - p)) || (std::strchr("LCTJFD", *p) && ends_in_label(p, end));
+}
+
 void renumber_line(std::string &out, const char *p, const char *end, const std::vector<int> &to,
                    const std::string &own) {
-    const size_t len = static_cast<size_t>(end - p);
-    const char *pct = len > 0 && *p != '!' ? static_cast<const char *>(std::memchr(p, '%', len)) : nullptr;
-    const bool label_first = len > 0 && std::strchr("LCTJFD", *p);
-    if (!pct && !label_first) {
+    const char *blank = std::find(p, end, ' ');
+    std::string_view op(p, static_cast<size_t>(blank - p));
+    if (*p == '!' || op == "LIB") {
         out.append(p, end);
-        out += '\n';
-        return;
-    }
-    const char *blank = static_cast<const char *>(std::memchr(p, ' ', len));
-    std::string_view op(p, static_cast<size_t>((blank ? blank : end) - p));
-    if (op == "LIB") {
-        out.append(p, end);
-    } else if (label_first && ends_in_label(op)) {
+    } else if (ends_in_label(op)) {
         const char *last = end;
         while (last > p && last[-1] != ' ') last--;
         out.append(p, last);
         if (put_renumbered(out, last, end, to) != end) internal_error("label numbering");
-    } else if (!pct) {
-        out.append(p, end);
     } else {
         while (p < end) {
             const char *word = p;
@@ -1379,7 +1382,6 @@ void renumber_line(std::string &out, const char *p, const char *end, const std::
             if (p < end) out += *p++;
         }
     }
-    out += '\n';
 }
 
 ssize_t hold_text(void *, const char *text, size_t n) {
@@ -1396,31 +1398,57 @@ ssize_t hold_text(void *, const char *text, size_t n) {
     return static_cast<ssize_t>(n);
 }
 
-// Each line of the held text in turn; a line across two blocks is put
-// together first.
-template <typename F>
-void each_held_line(F f) {
-    std::string across;
+// Writes the held text on standard output with its label numbers
+// renumbered, through one buffer: lines with nothing to renumber are copied
+// in runs; a line across two blocks is put together first.
+void write_renumbered(const std::vector<int> &to, const std::string &own) {
+    constexpr size_t flush_size = size_t(64) << 10;
+    std::string out, across;
+    out.reserve(2 * flush_size);
+    auto flush = [&](bool all) {
+        if (!all && out.size() < flush_size) return;
+        fwrite_unlocked(out.data(), 1, out.size(), stdout);
+        out.clear();
+    };
+    auto put_line = [&](const char *p, const char *end) {
+        if (has_numbers(p, end))
+            renumber_line(out, p, end, to, own);
+        else
+            out.append(p, end);
+        out += '\n';
+    };
     for (size_t b = 0; b < held.blocks.size(); b++) {
         const char *p = held.blocks[b].get();
         const char *end = p + (b + 1 == held.blocks.size() ? held.last_used : held_output::block_size);
+        const char *run = p;  // the start of the lines not yet copied
         while (p < end) {
             const char *nl = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
             if (!nl) {
                 across.append(p, end);
                 break;
             }
-            if (across.empty()) {
-                f(p, nl);
-            } else {
+            if (!across.empty()) {
                 across.append(p, nl);
-                f(across.data(), across.data() + across.size());
+                put_line(across.data(), across.data() + across.size());
                 across.clear();
+                run = nl + 1;
+            } else if (has_numbers(p, nl)) {
+                out.append(run, p);
+                put_line(p, nl);
+                run = nl + 1;
             }
             p = nl + 1;
+            if (p - run > static_cast<long>(flush_size)) {
+                out.append(run, p);
+                run = p;
+            }
+            flush(false);
         }
+        out.append(run, std::min(p, end));
+        flush(false);
     }
-    if (!across.empty()) f(across.data(), across.data() + across.size());
+    if (!across.empty()) put_line(across.data(), across.data() + across.size());
+    flush(true);
 }
 
 void close_held() {
@@ -1485,17 +1513,7 @@ void gen_tail(module *m) {
     finish_module(m);
     end_stretch();
     close_held();
-    std::vector<int> to = renumbering();
-    const std::string own = module_text() + ".%";
-    std::string out;
-    each_held_line([&](const char *p, const char *end) {
-        renumber_line(out, p, end, to, own);
-        if (out.size() >= (size_t(1) << 20)) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            out.clear();
-        }
-    });
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    write_renumbered(renumbering(), module_text() + ".%");
     gen_discard();
 }
 

@@ -302,6 +302,32 @@ int punctuation(lexbuf *lb, char c) {
     }
 }
 
+// Blanks other than newlines, skipped within the window without a refill
+// check per character.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+void skip_blanks(lexbuf *lb) {
+    const char *w = lb->win.data();
+    int i = lb->start;
+    while (i < lb->lim && is_blank(w[i])) i++;
+    lb->start = i;
+}
+
+// The length of the name or word starting at the current token, whose
+// first character is a letter.
+int word_length(lexbuf *lb) {
+    int n = 1;
+    for (;;) {
+        const char *w = lb->win.data() + lb->start;
+        const int room = lb->lim - lb->start;
+        while (n < room && (is_letter(w[n]) || is_digit(w[n]))) n++;
+        if (n < room) return n;
+        char c = peek(lb, n);  // refills
+        if (!is_letter(c) && !is_digit(c)) return n;
+        n++;
+    }
+}
+
 }  // namespace
 
 lexbuf *make_lexbuf(std::FILE *in) {
@@ -326,8 +352,9 @@ void restart_lexbuf(lexbuf *lb, long pos) {
 int token(lexbuf *lb) {
     for (;;) {
         char c = peek(lb, 0);
-        if (c == ' ' || c == '\t' || c == '\r') {
+        if (is_blank(c)) {
             lb->start++;
+            skip_blanks(lb);
         } else if (c == '\n') {
             lb->start++;
             if (!lb->again) note_line(position(lb, lb->start));
@@ -337,8 +364,7 @@ int token(lexbuf *lb) {
             syn_error(lb->loc, "unexpected end of file");
             stop(1);
         } else if (is_letter(c)) {
-            int n = 1;
-            while (is_letter(peek(lb, n)) || is_digit(peek(lb, n))) n++;
+            int n = word_length(lb);
             symbol s = intern(std::string_view(&lb->win[lb->start], n));
             if (s->reserved == 0) {
                 lb->val.sym = s;

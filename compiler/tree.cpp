@@ -4,6 +4,14 @@
 #include "tree.h"
 
 #include <sys/mman.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TN_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define TN_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define TN_POISON(p, n) ((void)(p), (void)(n))
+#define TN_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,12 +69,16 @@ void *tree_alloc(size_t size, size_t align) {
     void *p = a.next + skip;
     a.next += skip + size;
     a.left -= skip + size;
+    TN_UNPOISON(p, size);
     return p;
 }
 
 void use_procedure_arena(bool on) { in_use = on ? &procedure_arena : &module_arena; }
 
+// Under the address sanitizer the blocks are poisoned when they are handed
+// back, so that anything still pointing into a dropped procedure is caught.
 void reset_procedure_arena() {
+    for (const auto &[block, size] : procedure_arena.blocks) TN_POISON(block, size);
     procedure_arena.index = 0;
     procedure_arena.next = nullptr;
     procedure_arena.left = 0;
