@@ -129,13 +129,16 @@ constexpr int opcode_count = 0
 // texts share one copy, so equal pointers mean equal texts.
 struct inst {
     opcode code = opcode::POP;
-    type_kind kind = type_kind::INTEGER;
     oper op = oper::PLUS;
     bool sense = false;
+    type_kind kind = type_kind::INTEGER;
     int size = 4;
     int32_t n = 0;
     int32_t m = 0;
     int lab = 0;
+    // The optimiser's times: of the last change of the code here, and of
+    // the last time the rules were tried at this instruction (0: never).
+    int stamp = 0, tried = 0;
     double r = 0;
     const std::string *x = &no_text;
     const std::string *text = &no_text;

@@ -122,12 +122,34 @@ namespace {
 // ---- the rules ----
 
 // The window of a rule: the unread input from its head on.
+// How many instructions from the head the rules of a head look at (the
+// head itself counts).  The optimiser skips the heads whose reach is as it
+// was when they last matched nothing, so the window refuses a look farther.
+size_t rule_reach(opcode c) {
+    switch (c) {
+    case opcode::LOCAL: return 6;
+    case opcode::DGLOBAL: return 5;
+    case opcode::CONST: return 4;
+    case opcode::DUP: case opcode::JUMPB: case opcode::JUMPC: case opcode::JUMPCZ: return 3;
+    case opcode::FCONST: case opcode::DCONST: case opcode::RETURN: case opcode::MONOP:
+    case opcode::BINOP: case opcode::CONVNC: case opcode::CONVNS: case opcode::LABEL:
+    case opcode::JUMP: case opcode::LINE: case opcode::INDEX:
+        return 2;
+    default: return 1;
+    }
+}
+
 struct window {
     inst *at;
     size_t len;
-    bool has(size_t k) const { return k < len; }
-    const inst &operator[](size_t k) const { return at[k]; }
-    bool is(size_t k, opcode c) const { return k < len && at[k].code == c; }
+    size_t reach;  // rule_reach of the head
+    size_t within(size_t k) const {
+        if (k >= reach) internal_error("peephole window");
+        return k;
+    }
+    bool has(size_t k) const { return within(k) < len; }
+    const inst &operator[](size_t k) const { return at[within(k)]; }
+    bool is(size_t k, opcode c) const { return has(k) && at[k].code == c; }
 };
 
 // A rule's replacement: a few instructions, held in place so that a match
@@ -147,6 +169,7 @@ struct inst_seq {
 
 // What a rule does when it matches: replace the first `count` instructions
 // by `repl`; afterwards make `alias_from` an alias of `alias_to` when set.
+// A rule that does not match leaves it as it was.
 struct rewrite {
     size_t count = 0;
     inst_seq repl;
@@ -540,6 +563,32 @@ bool other_rules(const window &w, rewrite &rw) {
     }
 }
 
+// The heads whose rules ask the label table (references, aliases), which
+// changes anywhere in the body; the other rules depend on their window alone.
+bool asks_labels(opcode c) {
+    switch (c) {
+    case opcode::LABEL: case opcode::JUMP: case opcode::JUMPB: case opcode::JUMPC:
+    case opcode::JUMPCZ:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the rules at the head of w can match.  A head that matched
+// nothing matches nothing again unless its window changed since: each
+// rewrite stamps the instructions it writes, and the one after them, with
+// a new time, and each head tried is marked with the time it was tried.
+// A window cut short by the end of the body may have lost instructions
+// that left no stamp, so such heads are always tried.
+bool worth_trying(const window &w) {
+    const inst &h = w.at[0];
+    if (!skip_unchanged_heads || h.tried == 0 || w.len < w.reach || asks_labels(h.code)) return true;
+    for (size_t k = 0; k < w.reach; k++)
+        if (w.at[k].stamp > h.tried) return true;
+    return false;
+}
+
 bool find_rule(const window &w, rewrite &rw) {
     switch (w[0].code) {
     case opcode::CONST: return const_rules(w, rw);
@@ -568,38 +617,54 @@ void trace(const inst *old, size_t count, const inst_seq &repl) {
 
 void optimise(std::vector<inst> &body) {
     // One pass compacts the body in place: body[0..done) is its output so
-    // far and body[head..] the unread input (done <= head, and a
-    // replacement is written at or after head).  Until the first rewrite of
-    // a pass the output is the input itself and nothing moves.
+    // far, body[kept..head) the instructions passed since the last rewrite,
+    // which join the output in one move at the next rewrite or at the end
+    // of the pass, and body[head..] the unread input (done <= kept <= head,
+    // and a replacement is written at or after head).  Until the first
+    // rewrite of a pass the output is the input itself and nothing moves.
     rewrite rw;
+    int clock = 1;  // later than every stamp and time tried so far
     bool changed = true;
     while (changed) {
         changed = false;
-        size_t head = 0, done = 0;
+        size_t head = 0, kept = 0, done = 0;
+        auto keep_passed = [&] {
+            if (done != kept) std::copy(body.begin() + kept, body.begin() + head, body.begin() + done);
+            done += head - kept;
+        };
         while (head < body.size()) {
-            window w{body.data() + head, body.size() - head};
-            rw.count = 0;
-            rw.repl.n = 0;
-            rw.alias_from = rw.alias_to = 0;
-            if (find_rule(w, rw)) {
-                changed = true;
-                if (settings.debug_level > 1) trace(w.at, rw.count, rw.repl);
-                for (size_t k = 0; k < rw.count; k++) count_targets(w.at[k], -1);
-                for (const inst &i : rw.repl) count_targets(i, +1);
-                // The replacement is never longer than what it replaces, so
-                // it is written over the end of the replaced instructions.
-                size_t r = rw.repl.size();
-                if (r > rw.count) internal_error("peephole replacement");
-                size_t start = head + rw.count - r;
-                for (size_t k = 0; k < r; k++) body[start + k] = rw.repl.at[k];
-                head = start;
-                if (rw.alias_from != 0) equate(rw.alias_from, rw.alias_to);
+            window w{body.data() + head, body.size() - head, rule_reach(body[head].code)};
+            if (!worth_trying(w)) {
+                head++;
                 continue;
             }
-            if (done != head) body[done] = body[head];
-            done++;
-            head++;
+            if (!find_rule(w, rw)) {
+                body[head++].tried = clock;
+                continue;
+            }
+            changed = true;
+            if (settings.debug_level > 1) trace(w.at, rw.count, rw.repl);
+            for (size_t k = 0; k < rw.count; k++) count_targets(w.at[k], -1);
+            for (const inst &i : rw.repl) count_targets(i, +1);
+            keep_passed();
+            // The replacement is never longer than what it replaces, so it
+            // is written over the end of the replaced instructions.
+            size_t r = rw.repl.size();
+            if (r > rw.count) internal_error("peephole replacement");
+            size_t start = head + rw.count - r;
+            clock++;
+            for (size_t k = 0; k < r; k++) {
+                body[start + k] = rw.repl.at[k];
+                body[start + k].stamp = clock;
+            }
+            if (head + rw.count < body.size()) body[head + rw.count].stamp = clock;
+            head = kept = start;
+            if (rw.alias_from != 0) equate(rw.alias_from, rw.alias_to);
+            // A rule changes the rewrite only when it matches.
+            rw.count = rw.repl.n = 0;
+            rw.alias_from = rw.alias_to = 0;
         }
+        keep_passed();
         body.resize(done);
     }
 }
@@ -660,6 +725,7 @@ void track_depth(const inst &i) {
 }  // namespace
 
 bool depth_checks = true;
+bool skip_unchanged_heads = true;
 
 int emitter_depth() { return depth; }
 

@@ -18,6 +18,10 @@ namespace tn {
 int emitter_depth();
 // On unless a test of instruction fragments turns it off.
 extern bool depth_checks;
+// The optimiser does not try the rules again at a head whose window is as
+// it was when they last matched nothing there.  On unless a test compares
+// the output with and without it.
+extern bool skip_unchanged_heads;
 
 // Rewrites a procedure body in place until no rule applies.  The label
 // table must count the body's jump targets (emit keeps it so); the body is

@@ -61,22 +61,24 @@ constexpr int error_symbol = 1;  // the error token's symbol number
 constexpr int no_token = -2;     // no lookahead has been read
 
 // The engine's stacks, growing by doubling from 100 entries.  The vectors
-// are kept at their full length and `n` counts the entries in use, so a
-// push or a pop is a store and a count, with no resizing on the way.
+// are kept at their full length, `n` counts the entries in use and `room`
+// the entries there are, so a push or a pop is a store and a count, with
+// no resizing on the way.
 template <typename V>
 struct parse_stack {
     std::vector<int> states;
     std::vector<V> values;
     std::vector<location> locs;
-    size_t n = 0;
+    size_t n = 0, room = 0;
     parse_stack() { grow(100); }
     void grow(size_t size) {
         states.resize(size);
         values.resize(size);
         locs.resize(size);
+        room = size;
     }
     void push(int s, const V &v, location l) {
-        if (n == states.size()) grow(2 * n);
+        if (n == room) grow(2 * n);
         states[n] = s;
         values[n] = v;
         locs[n] = l;
@@ -96,19 +98,22 @@ template <typename V>
 struct engine {
     const grammar<V> &g;
     const parse_tables &t;
-    explicit engine(const grammar<V> &g) : g(g), t(g.tables) {}
+    // The grammar's start symbol: the first of rule 1, Bison's "$accept: module $end".
+    const int start_symbol;
+    explicit engine(const grammar<V> &g) : g(g), t(g.tables), start_symbol(t.rhs[t.prhs[1]]) {}
     parse_stack<V> stack;
     int tok = no_token;  // the lookahead's token number
+    int tok_sym = 0;     // and its symbol number, once it is read
     V tok_val{};
     location tok_loc;    // of the last token read, also once it is shifted
     int errflag = 0;     // 3 just after an error, counting down per shift
-    bool accepted = false;  // the start rule has been reduced
 
-    // The grammar's start symbol: the first of rule 1, Bison's "$accept: module $end".
-    int start_symbol() const { return t.rhs[t.prhs[1]]; }
-
-    void trace(const char *fmt, args list = {}) {
-        if (yytrace) trace_event(t, stack.top_state(), tok, tn::sprintf(fmt, list));
+    // Kept out of the engine's loop, which only tests yytrace.
+    [[gnu::noinline]] void trace(const char *fmt, args list = {}) {
+        trace_event(t, stack.top_state(), tok, tn::sprintf(fmt, list));
+    }
+    [[gnu::noinline]] void trace_reduce(int n) {
+        trace("reduce $ ($)", {n - 1, rule_text(t, n)});
     }
 
     int symbol_of(int token) const {
@@ -140,29 +145,30 @@ struct engine {
         if (errflag > 0) errflag--;
     }
 
-    // Reduces by rule n; false when its action declares a syntax error.
-    bool reduce(int n) {
-        if (yytrace) trace("reduce $ ($)", {n - 1, rule_text(t, n)});
-        int len = t.r2[n];
+    enum class outcome { reduced, accepted, refused };
+
+    // Reduces by rule n; `refused` when its action declares a syntax error,
+    // `accepted` when it was the start rule, whose value is then the top
+    // entry.  The value of the rule starts as that of its first symbol.
+    outcome reduce(int n) {
+        if (yytrace) trace_reduce(n);
+        size_t len = static_cast<size_t>(t.r2[n]);
         size_t top = stack.size() - 1;
-        V val{};
-        if (len > 0) val = stack.values[top + 1 - len];
-        location loc;
-        if (len > 0)
-            loc = {stack.locs[top + 1 - len].start, stack.locs[top].end};
-        else
-            loc = {stack.locs[top].end, stack.locs[top].end};
-        if (!g.act(n, &stack.values[top], &stack.locs[top], val, loc)) return false;
+        V *vsp = &stack.values[top];
+        location *lsp = &stack.locs[top];
+        V val = len > 0 ? vsp[1 - len] : V{};
+        location loc = len > 0 ? location{lsp[1 - len].start, lsp->end} : location{lsp->end, lsp->end};
+        if (!g.act(n, vsp, lsp, val, loc)) return outcome::refused;
         stack.pop(len);
-        if (t.r1[n] == start_symbol() && stack.size() == 1) {
-            accepted = true;
+        int lhs = t.r1[n];
+        if (lhs == start_symbol && stack.size() == 1) {
             stack.top_value() = val;
-            return true;
+            return outcome::accepted;
         }
-        int s = goto_state(stack.top_state(), t.r1[n]);
+        int s = goto_state(stack.top_state(), lhs);
         if (yytrace) trace("goto $", {s});
         stack.push(s, val, loc);
-        return true;
+        return outcome::reduced;
     }
 
     // After an error: discard the lookahead if the last error was recent,
@@ -193,10 +199,6 @@ struct engine {
         stack.push(0, V{}, no_loc);
         for (;;) {
             int s = stack.top_state();
-            if (accepted) {
-                result = stack.top_value();
-                return true;
-            }
             int rule = 0;
             if (t.pact[s] == t.pact_ninf) {
                 rule = t.defact[s];
@@ -204,16 +206,25 @@ struct engine {
                 if (tok == no_token) {
                     if (yytrace) trace("scan");
                     tok = g.next(tok_val, tok_loc);
+                    tok_sym = symbol_of(tok);
                 }
-                int a = action(s, symbol_of(tok));
+                int a = action(s, tok_sym);
                 if (a > 0) {
                     shift(a);
                     continue;
                 }
                 rule = a < 0 ? -a : t.defact[s];
             }
-            if (rule != 0 && reduce(rule)) continue;
-            if (rule == 0 && errflag == 0) g.syntax_error();
+            if (rule != 0) {
+                outcome o = reduce(rule);
+                if (o == outcome::reduced) continue;
+                if (o == outcome::accepted) {
+                    result = stack.top_value();
+                    return true;
+                }
+            } else if (errflag == 0) {
+                g.syntax_error();
+            }
             if (!recover()) return false;
         }
     }

@@ -287,6 +287,62 @@ TEST_F(Peephole, PassesRepeatUntilNothingChanges) {
     EXPECT_EQ(body_text({LABEL(1), var(), JUMP(1), LABEL(2), RETURN(0)}), "LABEL 1; LDLW -4; JUMP 1");
 }
 
+// Random fragments of the shapes the rules look for: the optimiser gives
+// the same code whether or not it skips the heads whose window has not
+// changed since they matched nothing (a look beyond a head's declared
+// reach is an internal error, which the comparison would also report).
+TEST_F(Peephole, SkippingUnchangedHeadsChangesNothing) {
+    unsigned seed = 4242;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const int32_t consts[] = {0, 1, -1, 2, 3, 4, 8, 12, 100};
+    const oper ops[] = {oper::PLUS, oper::MINUS, oper::TIMES, oper::EQ, oper::LT, oper::GT};
+    const int sizes[] = {1, 2, 4, 8};
+    for (int round = 0; round < 3000; round++) {
+        // Labels 1 to 6, each defined once: in the fragment, or at its end.
+        std::vector<inst> body;
+        bool placed[7] = {};
+        int len = 3 + static_cast<int>(next(50));
+        for (int k = 0; k < len; k++) {
+            int32_t c = consts[next(9)];
+            int s = sizes[next(4)];
+            int lab = 1 + static_cast<int>(next(6));
+            switch (next(22)) {
+            case 0: case 1: case 2: body.push_back(CONST(c)); break;
+            case 3: body.push_back(LOCAL(-4 * static_cast<int32_t>(next(3)))); break;
+            case 4: body.push_back(DGLOBAL(next(2) ? "M.x" : "M.y", 4 * c)); break;
+            case 5: body.push_back(LOAD(s)); break;
+            case 6: body.push_back(STORE(s)); break;
+            case 7: body.push_back(INDEX(s)); break;
+            case 8: case 9: body.push_back(binop(ops[next(6)])); break;
+            case 10: body.push_back(monop(next(2) ? oper::INC : oper::UMINUS)); break;
+            case 11: body.push_back(next(2) ? DUP(0) : SWAP()); break;
+            case 12:
+                if (!placed[lab]) body.push_back(LABEL(lab));
+                placed[lab] = true;
+                break;
+            case 13: body.push_back(JUMP(lab)); break;
+            case 14: body.push_back(JUMPB(next(2) == 1, lab)); break;
+            case 15: body.push_back(jc(ops[3 + next(3)], lab)); break;
+            case 16: body.push_back(LINE(static_cast<int32_t>(next(5)))); break;
+            case 17: body.push_back(next(2) ? RETURN(1) : ERROR(6, 1)); break;
+            case 18: body.push_back(next(2) ? LDNW(4 * c) : STNW(4 * c)); break;
+            case 19: body.push_back(next(2) ? MONOP(K::BOOLEAN, oper::NOT) : ZCHK(K::INTEGER, 1)); break;
+            case 20: body.push_back(next(2) ? LDI(s) : STI(s)); break;
+            default: body.push_back(var()); break;
+            }
+        }
+        for (int lab = 1; lab <= 6; lab++)
+            if (!placed[lab]) body.insert(body.end(), {LABEL(lab), RETURN(0)});
+        skip_unchanged_heads = false;
+        std::string plain = body_text(body);
+        skip_unchanged_heads = true;
+        ASSERT_EQ(body_text(body), plain) << "round " << round;
+    }
+}
+
 TEST_F(Peephole, TraceAboveLevelOne) {
     std::vector<inst> code{PROC("M.p"), LOCAL(-4), LOAD(4), LABEL(1), RETURN(1), END()};
     EXPECT_EQ(emitted(code, true, 2),
