@@ -54,11 +54,15 @@ inline int32_t shift_arith(int32_t a, int32_t n) {
   return a < 0 ? sword(~(~word(a) >> k)) : sword(word(a) >> k);
 }
 
-// ASH by b >= 0 goes left by b mod 32, by b < 0 right (sign-filling) by
-// -b mod 32.
+// ASH(a, b) is a times 2 to the power b, rounded down: left by b when
+// b >= 0, else right by -b with the sign filling.  A count of 32 or more
+// either way shifts every bit out, leaving 0 (or -1, for a negative a
+// shifted right), where the hardware would take the count mod 32.
 inline int32_t ash(int32_t a, int32_t b) {
+  if (b >= 32) return 0;
   if (b >= 0) return shift_left(a, b);
-  return shift_arith(a, wrap_neg(b));
+  if (b <= -32) return a < 0 ? -1 : 0;
+  return shift_arith(a, -b);
 }
 
 // BIT: the set of the one member a mod 32.

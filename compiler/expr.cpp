@@ -827,15 +827,12 @@ type *rule_odd(builtin_call &c) {
 // ASSERT(BOOLEAN): a proper procedure.
 type *rule_assert(builtin_call &) { return void_type; }
 
-// ASH(INTEGER, INTEGER): INTEGER; constants fold to x shifted left by n, or
-// arithmetically right by -n, the count modulo 32.
+// ASH(INTEGER, INTEGER): INTEGER; constants fold as the machine's ASH
+// computes them.
 type *rule_ash(builtin_call &c) {
     expr *x = c.arg(0), *n = c.arg(1);
-    if (is_literal(x) && is_literal(n)) {
-        int32_t v = n->value.i >= 0 ? i32_lsl(x->value.i, n->value.i)
-                                    : i32_asr(x->value.i, i32_neg(n->value.i));
-        set_literal(c.node, int_value(v), integer_type);
-    }
+    if (is_literal(x) && is_literal(n))
+        set_literal(c.node, int_value(i32_ash(x->value.i, n->value.i)), integer_type);
     return integer_type;
 }
 

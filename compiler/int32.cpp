@@ -52,6 +52,7 @@ int32_t i32_mod(int32_t x, int32_t y) { return mora::floor_mod(x, y); }
 int32_t i32_lsl(int32_t x, int32_t n) { return mora::shift_left(x, n); }
 int32_t i32_lsr(int32_t x, int32_t n) { return mora::shift_right(x, n); }
 int32_t i32_asr(int32_t x, int32_t n) { return mora::shift_arith(x, n); }
+int32_t i32_ash(int32_t x, int32_t n) { return mora::ash(x, n); }
 int32_t i32_signext16(int32_t x) { return mora::sign_extend16(x); }
 
 // ---- real bit patterns ----

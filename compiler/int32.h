@@ -40,6 +40,9 @@ int32_t i32_mod(int32_t x, int32_t y);
 int32_t i32_lsl(int32_t x, int32_t n);
 int32_t i32_lsr(int32_t x, int32_t n);
 int32_t i32_asr(int32_t x, int32_t n);
+// ASH: x times 2 to the power n, rounded down; counts of 32 or more either
+// way shift every bit out.
+int32_t i32_ash(int32_t x, int32_t n);
 // The low 16 bits read as a signed number (narrowing to SHORTINT).
 int32_t i32_signext16(int32_t x);
 

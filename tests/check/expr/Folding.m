@@ -21,8 +21,9 @@ BEGIN
   | 255, (* ERROR "this is a duplicate case label for value 255" *) ORD(MAX(CHAR)):
   | 31, (* ERROR "this is a duplicate case label for value 31" *) MAX(SET):
   | 0, (* ERROR "this is a duplicate case label for value 0" *) MIN(BOOLEAN),
-      (* ERROR "this is a duplicate case label for value 0" *) MIN(SET):
-  | 2, (* ERROR "this is a duplicate case label for value 2" *) ASH(1, 33),
+      (* ERROR "this is a duplicate case label for value 0" *) MIN(SET),
+      (* ERROR "this is a duplicate case label for value 0" *) ASH(1, 33):
+  | 2, (* ERROR "this is a duplicate case label for value 2" *) ASH(8, -2),
       (* ERROR "this is a duplicate case label for value 2" *) SIZE(SHORTINT),
       (* ERROR "this is a duplicate case label for value 2" *) ENTIER(2.5):
   | 12, (* ERROR "this is a duplicate case label for value 12" *) SIZE(R):
