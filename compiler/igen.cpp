@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ bool floor_temp_used = false;
 // String constants padded with zeros to the size of a fixed array that a
 // value parameter copies from them (label, bytes), written after the pool.
 std::vector<std::pair<std::string, std::string>> padded_strings;
+// The places in the string pool by label, for padding_needed; the first
+// `pool_indexed` entries of the pool are in it.
+std::unordered_map<std::string, size_t> text_of_label;
+size_t pool_indexed = 0;
 
 bool checks() { return settings.run_checks; }
 
@@ -461,9 +466,11 @@ void gen_var_record_arg(gen_ctx *cx, expr *a) {
 // fixed array of the value parameter it is passed to, else nullptr.
 const std::string *padding_needed(const expr *a, const type *ft) {
     if (a->kind != expr_kind::STRING || size_of(ft) <= size_of(a->e_type)) return nullptr;
-    for (const auto &[label, text] : string_pool())
-        if (label == *a->text) return &text;
-    return nullptr;  // imported: its text is not known here
+    // The pool only grows: the texts by label are indexed as far as it has.
+    const auto &pool = string_pool();
+    for (; pool_indexed < pool.size(); pool_indexed++) text_of_label.emplace(pool[pool_indexed].first, pool_indexed);
+    auto it = text_of_label.find(*a->text);
+    return it == text_of_label.end() ? nullptr : &pool[it->second].second;  // imported: not known here
 }
 
 // One actual parameter, as its formal asks.
@@ -1463,6 +1470,8 @@ void start_module(module *m, int lines) {
     line_changed = false;
     floor_temp_used = false;
     padded_strings.clear();
+    text_of_label.clear();
+    pool_indexed = 0;
     std::string name = module_text();
     emit(MODULE(name, lines));
     if (m->imports)
