@@ -143,17 +143,9 @@ type *element_type(check_ctx &cx, scope *env, type_expr *te, const char *what) {
     return t;
 }
 
-type *pointer_typexpr(check_ctx &cx, scope *env, type_expr *te) {
-    type_expr *base = te->elem;
-    def *bd;
-    if (base->kind == texpr_kind::TYPENAME) {
-        // The definition itself, so that a placeholder is completed later.
-        bd = lookup_type_name(env, base->nm);
-        if (!bd) bd = new_def(anon_sym, def_kind::TYPE, err_type, export_mark::NONE, no_loc, cx.level);
-    } else {
-        type *bt = check_typexpr(cx, env, anon_sym, base);
-        bd = new_def(anon_sym, def_kind::TYPE, bt, export_mark::NONE, no_loc, cx.level);
-    }
+// A pointer's base must be an array, open array or record; a placeholder is
+// checked by its own TYPE declaration.
+void check_pointer_base(def *bd, type_expr *base) {
     type *bt = bd->d_type;
     switch (bt->t_guts.kind) {
     case guts_kind::ARRAY:
@@ -170,6 +162,32 @@ type *pointer_typexpr(check_ctx &cx, scope *env, type_expr *te) {
             type_line(bt);
         }
     }
+}
+
+// A pointer type.  When it is the whole right side of the TYPE declaration
+// of `declared` and its base is written in place, the declared name denotes
+// the pointer already while the base is checked, so that the base can refer
+// to it: POINTER TO RECORD ... next: List END.
+type *pointer_typexpr(check_ctx &cx, scope *env, type_expr *te, def *declared = nullptr) {
+    type_expr *base = te->elem;
+    def *bd;
+    if (base->kind == texpr_kind::TYPENAME) {
+        // The definition itself, so that a placeholder is completed later.
+        bd = lookup_type_name(env, base->nm);
+        if (!bd) bd = new_def(anon_sym, def_kind::TYPE, err_type, export_mark::NONE, no_loc, cx.level);
+    } else if (declared) {
+        bd = new_def(anon_sym, def_kind::TYPE, err_type, export_mark::NONE, no_loc, cx.level);
+        type *pt = pointer_type(bd);
+        pt->t_name = declared->d_tag;
+        declared->d_type = pt;
+        bd->d_type = check_typexpr(cx, env, anon_sym, base);
+        check_pointer_base(bd, base);
+        return pt;
+    } else {
+        type *bt = check_typexpr(cx, env, anon_sym, base);
+        bd = new_def(anon_sym, def_kind::TYPE, bt, export_mark::NONE, no_loc, cx.level);
+    }
+    check_pointer_base(bd, base);
     return pointer_type(bd);
 }
 
@@ -320,9 +338,13 @@ void check_const(check_ctx &cx, scope *env, decl *dc) {
 }
 
 void check_type_decl(check_ctx &cx, scope *env, decl *dc, def *d) {
-    type *t = check_typexpr(cx, env, dc->id->id, dc->texpr);
-    if (!d) return;  // the name was taken: the earlier definition stays
-    const type_guts &g = d->d_type->t_guts;
+    if (!d) {  // the name was taken: the earlier definition stays
+        check_typexpr(cx, env, dc->id->id, dc->texpr);
+        return;
+    }
+    const type_guts &g = d->d_type->t_guts;  // the placeholder of the name
+    type *t = dc->texpr->kind == texpr_kind::POINTER ? pointer_typexpr(cx, env, dc->texpr, d)
+                                                     : check_typexpr(cx, env, dc->id->id, dc->texpr);
     if (g.named_by_pointer && !is_array(t) && !is_flex(t) && !is_record(t) && !is_error(t)) {
         sem_error("the base type of a pointer must be an array or record", {}, g.pointer_base);
         type_line(t);
