@@ -286,11 +286,24 @@ stmt *with_stmt(branch_list *branches, stmt_list *else_part, location loc) {
 
 namespace {
 
+// Whether `value`, read from the digits after `sign`, is their number:
+// reading stops at the largest and the smallest integer.
+bool fits_integer(const std::string &digits, const char *sign, int32_t value) {
+    if (value != i32_max && value != i32_min) return true;
+    size_t first = digits.find_first_not_of('0');
+    std::string magnitude = first == std::string::npos ? "0" : digits.substr(first);
+    return magnitude == (*sign ? "2147483648" : "2147483647");
+}
+
 // The DECIMAL node becomes the LITERAL of its digits, read after `sign`;
-// the digits are not needed any more.
+// the digits are not needed any more.  A number beyond the 32-bit range is
+// an error rather than silently another number.
 void decimal_value(expr *e, const char *sign) {
     const std::string *digits = e->text;
-    to_int_literal(e, i32_from_text(sign + *digits));
+    int32_t value = i32_from_text(sign + *digits);
+    if (!fits_integer(*digits, sign, value))
+        sem_error("the integer value $$ does not fit in type INTEGER", {sign, *digits}, e->e_loc);
+    to_int_literal(e, value);
     delete digits;
 }
 
