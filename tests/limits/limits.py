@@ -98,6 +98,21 @@ def flat_statements(n):
 FLAT = [elsifs, flat_sum, flat_statements]
 
 
+# The statements of a case as the body of a top-level procedure, one level
+# deeper: the inside of such a procedure is walked while it is parsed, and
+# dropped from the tree after that.
+def in_procedure(case):
+    def inside(n):
+        head, _, rest = case(n).rpartition("\nBEGIN\n")
+        body = rest[:-len("\nEND L.\n")]
+        return head + "\nPROCEDURE Q;\nBEGIN\n" + body + "\nEND Q;\nBEGIN\nEND L.\n"
+    inside.__name__ = case.__name__ + "_in_procedure"
+    return inside
+
+
+IN_PROCEDURE = [in_procedure(c) for c in [parens, ifs, designators, calls]]
+
+
 class runner:
     def __init__(self, build):
         self.tnc1 = os.path.join(build, "bin", "tnc1")
@@ -128,6 +143,20 @@ class runner:
         elif status != 1 or len(headers) != 1 or not headers[0].endswith(": " + message):
             self.fail(what + " (should report '%s')" % message, status, err)
 
+    # Of several places nested too deeply, the one reported is the module's
+    # body, else the last procedure (the walk goes through the block's
+    # statements, then its declarations from the last).
+    def report_order(self):
+        deep = "IF x > 0 THEN " * 1001 + "x := 1" + " END" * 1001
+
+        def proc(name, body):
+            return "PROCEDURE %s;\nBEGIN\n%s\nEND %s;\n" % (name, body, name)
+        two = "VAR x: INTEGER;\n" + proc("A", deep) + proc("B", "x := 1") + proc("C", deep)
+        for what, body, line in [("the last procedure", "", 13), ("the body", deep, 17)]:
+            status, err = self.compile("MODULE L;\n%s\nBEGIN\n%s\nEND L.\n" % (two, body))
+            if status != 1 or not err.startswith('"L.m", line %d: %s' % (line, NESTED)):
+                self.fail("deepest places: %s is reported" % what, status, err)
+
     def error_flood(self):
         # One line of 20,000 syntax errors: 100 reports, then a last line.
         text = "MODULE L; VAR x: INTEGER; BEGIN " + "x := x x; " * 20000 + "END L.\n"
@@ -154,7 +183,12 @@ def main():
     for case in FLAT:
         for n in [10, 5000, 99000]:
             r.expect("%s %d" % (case.__name__, n), case(n), True, "")
+    for case in IN_PROCEDURE:
+        for n in DEPTHS:
+            r.expect("%s %d" % (case.__name__, n), case(n), n <= 400, NESTED)
     r.expect("flat_sum 100001", flat_sum(100001), False, TOO_LONG)
+    r.expect("flat_sum_in_procedure 100001", in_procedure(flat_sum)(100001), False, TOO_LONG)
+    r.report_order()
     r.error_flood()
     if r.failures:
         sys.exit(1)
