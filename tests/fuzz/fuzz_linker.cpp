@@ -86,7 +86,7 @@ link_input split_input(const uint8_t *data, size_t size) {
     return in;
 }
 
-int link(const link_input &in) {
+int run_link(const link_input &in) {
     const std::string &dir = scratch_dir();
     std::vector<std::string> args = {"tnlink", "-o", dir + "/out"};
     args.insert(args.end(), in.switches.begin(), in.switches.end());
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    int status = link(split_input(data, size));
+    int status = run_link(split_input(data, size));
     if (status < 0 || status > 2) {
         std::fprintf(stderr, "tnlink ended with status %d\n", status);
         std::abort();

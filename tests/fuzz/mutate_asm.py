@@ -3,10 +3,11 @@
 # compiled test programs, damaged line by line (lines deleted, repeated,
 # swapped, cut short; numbers replaced by edge values; names by other names
 # of the file; bytes inserted), are linked with the library by a tnlink of a
-# sanitizer build.  The linker keeps state across a run, so each input is a
-# process of its own (no coverage guidance).  A finding is any end other than
-# success, an error (status 1) or a panic (status 2): a signal, a sanitizer
-# report (status 99 here) or a hang.  Findings are kept in KEEP_DIR.
+# sanitizer build, each by a process of its own as a user runs it, without
+# coverage guidance (fuzz_linker links in-process, guided).  A finding is
+# any end other than success, an error (status 1) or a panic (status 2): a
+# signal, a sanitizer report (status 99 here) or a hang.  Findings are kept
+# in KEEP_DIR.
 # Usage: mutate_asm.py BUILD_DIR [-n COUNT] [-s SEED] [-t SECONDS] [-j JOBS] [-k KEEP_DIR]
 import argparse
 import glob
