@@ -1,8 +1,7 @@
 MODULE halt;
 (* A program that stops with HALT from deep inside procedures: the output
-   written so far reaches
-   standard output, the exit status is HALT's argument, and nothing after
-   the HALT runs. *)
+   written so far reaches standard output, the exit status is HALT's
+   argument, and nothing after the HALT runs. *)
 (* status: 3 *)
 (* expect: start *)
 (* expect: found at depth 50 *)

@@ -3,8 +3,8 @@ MODULE justify;
    input are filled into lines of at most 28 characters, each full line
    justified by spreading blanks from the left, the last line of a
    paragraph left ragged; a word longer than a line stands alone; an
-   empty line separates paragraphs; and a centred
-   title made with Strings.Insert. *)
+   empty line separates paragraphs; and a centred title made with
+   Strings.Insert and Strings.Append. *)
 (* stdin: The Oberon language is a general-purpose programming *)
 (* stdin: language that evolved from Modula-2. Its principal new *)
 (* stdin: feature is the concept of type extension. *)

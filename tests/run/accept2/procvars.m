@@ -1,11 +1,11 @@
 MODULE procvars;
 (* Procedure types and variables: functions passed to a numerical
-   integrator (Simpson's rule) and a root finder, a table of operators
-   indexed by character, a comparison passed to a sort of records, a
-   procedure returned by a function and compared with NIL and with other
-   procedures, a procedure field in a record, library procedures assigned to
-   variables, and procedures that take procedures whose parameters are
-   VAR open arrays. *)
+   integrator (Simpson's rule) and a root finder, a library function
+   (MathL.sin) passed the same way, a table of operators indexed by
+   character code, a comparison passed to a sort of records, a procedure
+   returned by a function and compared with NIL and with other procedure
+   variables, a procedure field in a record, and procedures that take
+   procedures whose parameters are VAR open arrays. *)
 (* expect: 9.00000000000000E+000 *)
 (* expect: 2.00000001082450E+000 *)
 (* expect: 9.99999426696841E-001 *)

@@ -1,8 +1,8 @@
 MODULE zoo;
 (* Type extension three levels deep: a heterogeneous list of heap
    objects, WITH statements with several branches tried in order (the
-   most extended type first, and a base type branch that catches the
-   rest), IS tests against every level, type guards in expressions and
+   most extended type first, so that a penguin is not taken for a bird,
+   and ELSE for the rest), IS tests against every level, type guards in expressions and
    on the left of assignments, super calls that chain up through two
    ancestors, and record assignment that projects an extension onto its
    base. *)
