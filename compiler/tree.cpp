@@ -35,6 +35,7 @@ struct arena {
     size_t index = 0;
     char *next = nullptr;  // the free part of the current block
     size_t left = 0;       // its size
+    size_t count = 0;      // allocations since the arena was last reset
 };
 
 arena module_arena{size_t(8) << 20, true};
@@ -61,6 +62,7 @@ void next_block(arena &a, size_t size) {
 
 void *tree_alloc(size_t size, size_t align) {
     arena &a = *in_use;
+    a.count++;
     size_t skip = -reinterpret_cast<uintptr_t>(a.next) & (align - 1);
     if (!a.next || skip + size > a.left) {
         next_block(a, size);
@@ -80,6 +82,7 @@ void use_procedure_arena(bool on) { in_use = on ? &procedure_arena : &module_are
 void reset_procedure_arena() {
     for (const auto &[block, size] : procedure_arena.blocks) TN_POISON(block, size);
     procedure_arena.index = 0;
+    procedure_arena.count = 0;
     procedure_arena.next = nullptr;
     procedure_arena.left = 0;
 }
@@ -483,6 +486,12 @@ nesting too_deep(const module *m, int limit, int chain_limit) {
 }
 
 nesting too_deep_in(const block *b, int limit, int chain_limit) {
+    // A node's depth is at most the number of nodes, and its level at most
+    // its depth: a procedure arena that has made fewer allocations than the
+    // limits cannot hold a block nested beyond them, so most procedures
+    // need no walk.
+    if (procedure_arena.count < static_cast<size_t>(std::min(limit, chain_limit)) - 1)
+        return {no_loc, false};
     return nesting_walk().run(b, 2, 2, limit, chain_limit);
 }
 

@@ -272,7 +272,8 @@ constexpr int max_chain = 100000;
 // it before it was dropped.
 nesting too_deep(const module *m, int limit, int chain_limit);
 // The same walk over the inside of a top-level procedure's block (its
-// declarations and statements at level 2), before the block is dropped.
+// declarations and statements at level 2), before the block is dropped;
+// the block must be all that the procedure arena holds.
 nesting too_deep_in(const block *b, int limit, int chain_limit);
 
 // The internal failure that carries an expression, printed before the message.
