@@ -1,80 +1,88 @@
-// Scopes as persistent AVL trees keyed by symbol: an insertion copies only
-// the path from the root to the new leaf, so every older table (an outer
-// scope's) stays as it was.  Nodes live for the whole run.  Also the built-in
-// environment.
+// Scopes as lists of own definitions that see the outer scope's list up to
+// its length when they were opened.  A lookup goes out scope by scope: a
+// small scope's list is searched from its end, a large one's through an
+// index from names to their newest definitions, each of which links the
+// one of the same name before it.  Also the built-in environment.
 #include "dict.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace tn {
 
-struct map_node {
-    symbol key;
-    def *value;
-    const scope *owner;  // the scope whose own list holds value
-    const map_node *left, *right;
-    int height;
+// A hash table from symbols to the position of their newest definition in
+// the scope's list, with the link from each position to the previous one of
+// the same name (-1: none).
+struct name_index {
+    std::vector<symbol> keys;  // open addressing; nullptr marks a free slot
+    std::vector<int> newest;
+    std::vector<int> previous;  // per position in the scope's list
+    size_t used = 0;
 };
+
+scope::scope() = default;
+scope::~scope() = default;
 
 namespace {
 
-// Nodes are carved out of large blocks that are never freed.
-map_node *alloc_node() {
-    constexpr size_t block_size = 4096;
-    static map_node *block = nullptr;
-    static size_t used = block_size;
-    if (used == block_size) {
-        block = new map_node[block_size];
-        used = 0;
+// Scopes of a few definitions are searched without an index.
+constexpr size_t index_from = 16;
+
+size_t slot_of(const name_index &x, symbol name) {
+    size_t mask = x.keys.size() - 1;
+    size_t k = (static_cast<size_t>(name->serial) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (x.keys[k] && x.keys[k] != name) k = (k + 1) & mask;
+    return k;
+}
+
+void index_entry(name_index &x, symbol name, int pos) {
+    if (2 * (x.used + 1) > x.keys.size()) {
+        // Twice the room, the entries placed again.
+        std::vector<symbol> keys(std::max<size_t>(64, 2 * x.keys.size()), nullptr);
+        std::vector<int> newest(keys.size(), -1);
+        keys.swap(x.keys);
+        newest.swap(x.newest);
+        for (size_t k = 0; k < keys.size(); k++) {
+            if (!keys[k]) continue;
+            size_t to = slot_of(x, keys[k]);
+            x.keys[to] = keys[k];
+            x.newest[to] = newest[k];
+        }
     }
-    return &block[used++];
-}
-
-int height(const map_node *n) { return n ? n->height : 0; }
-
-const map_node *make_node(const map_node &fields, const map_node *left, const map_node *right) {
-    map_node *n = alloc_node();
-    *n = fields;
-    n->left = left;
-    n->right = right;
-    n->height = 1 + std::max(height(left), height(right));
-    return n;
-}
-
-// A node with the fields of n over new children, rebalanced when one side is
-// two levels deeper than the other.
-const map_node *balance(const map_node *n, const map_node *l, const map_node *r) {
-    if (height(l) > height(r) + 1) {
-        if (height(l->left) >= height(l->right))
-            return make_node(*l, l->left, make_node(*n, l->right, r));
-        const map_node *lr = l->right;
-        return make_node(*lr, make_node(*l, l->left, lr->left), make_node(*n, lr->right, r));
+    size_t k = slot_of(x, name);
+    if (!x.keys[k]) {
+        x.keys[k] = name;
+        x.newest[k] = -1;
+        x.used++;
     }
-    if (height(r) > height(l) + 1) {
-        if (height(r->right) >= height(r->left))
-            return make_node(*r, make_node(*n, l, r->left), r->right);
-        const map_node *rl = r->left;
-        return make_node(*rl, make_node(*n, l, rl->left), make_node(*r, rl->right, r->right));
-    }
-    return make_node(*n, l, r);
-}
-
-const map_node *insert(const map_node *t, const map_node &entry) {
-    if (!t) return make_node(entry, nullptr, nullptr);
-    if (entry.key->serial < t->key->serial) return balance(t, insert(t->left, entry), t->right);
-    if (entry.key->serial > t->key->serial) return balance(t, t->left, insert(t->right, entry));
-    return make_node(entry, t->left, t->right);  // the new definition shadows
-}
-
-const map_node *find_node(const map_node *t, symbol key) {
-    while (t && t->key != key) t = key->serial < t->key->serial ? t->left : t->right;
-    return t;
+    x.previous.push_back(x.newest[k]);
+    x.newest[k] = pos;
 }
 
 void enter(scope *s, def *d) {
     s->defs.push_back(d);
-    s->table = insert(s->table, map_node{d->d_tag, d, s, nullptr, nullptr, 0});
+    int pos = static_cast<int>(s->defs.size()) - 1;
+    if (s->index) {
+        index_entry(*s->index, d->d_tag, pos);
+    } else if (s->defs.size() > index_from) {
+        s->index = std::make_unique<name_index>();
+        for (size_t k = 0; k < s->defs.size(); k++)
+            index_entry(*s->index, s->defs[k]->d_tag, static_cast<int>(k));
+    }
+}
+
+// The newest of the first `seen` own definitions of s with the name, or nullptr.
+def *own_def(const scope *s, symbol name, size_t seen) {
+    if (!s->index) {
+        for (size_t k = seen; k-- > 0;)
+            if (s->defs[k]->d_tag == name) return s->defs[k];
+        return nullptr;
+    }
+    const name_index &x = *s->index;
+    size_t slot = slot_of(x, name);
+    if (!x.keys[slot]) return nullptr;
+    int pos = x.newest[slot];
+    while (pos >= 0 && static_cast<size_t>(pos) >= seen) pos = x.previous[pos];
+    return pos >= 0 ? s->defs[pos] : nullptr;
 }
 
 }  // namespace
@@ -83,7 +91,8 @@ scope *new_scope() { return new scope(); }
 
 scope *open_scope(const scope *outer) {
     scope *s = new scope();
-    s->table = outer->table;
+    s->outer = outer;
+    s->outer_seen = outer->defs.size();
     return s;
 }
 
@@ -96,18 +105,20 @@ scope *scope_with(const scope *outer, const std::vector<def *> &defs) {
 const std::vector<def *> &scope_defs(const scope *s) { return s->defs; }
 
 def *define(scope *s, def *d) {
-    // The table holds the newest definition of the name; if it is one of the
-    // scope's own, no older own one can be visible (it would have refused
-    // this one's predecessor).
-    const map_node *n = find_node(s->table, d->d_tag);
-    if (n && n->owner == s && is_visible(n->value)) return n->value;
+    // The newest own definition of the name is the one visible here; if it
+    // is not visible to the module (an import's hidden one), d shadows it,
+    // as it shadows any outer one.
+    def *own = own_def(s, d->d_tag, s->defs.size());
+    if (own && is_visible(own)) return own;
     enter(s, d);
     return nullptr;
 }
 
 def *find_def(const scope *s, symbol name) {
-    const map_node *n = find_node(s->table, name);
-    return n ? n->value : nullptr;
+    size_t seen = s->defs.size();
+    for (; s; seen = s->outer_seen, s = s->outer)
+        if (def *d = own_def(s, name, seen)) return d;
+    return nullptr;
 }
 
 def *lookup_exported(const std::vector<def *> &defs, symbol name) {

@@ -1,20 +1,27 @@
-// Scopes: each scope has its own definitions in declaration order and a
-// lookup table from symbols to the innermost visible definitions.  The tables
-// are persistent balanced trees, so opening an inner scope copies nothing.
-// Also the built-in environment that every module's scope starts from.
+// Scopes: each scope has its own definitions in declaration order and sees
+// those of the scope it was opened in as they were at that moment, so
+// opening an inner scope copies nothing and a scope kept for later
+// lookups does not change when its outer scope grows.  Also the built-in
+// environment that every module's scope starts from.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "symtab.h"
 
 namespace tn {
 
-struct map_node;
+struct name_index;
 
 struct scope {
-    std::vector<def *> defs;           // own definitions, in declaration order
-    const map_node *table = nullptr;   // all definitions visible here
+    std::vector<def *> defs;        // own definitions, in declaration order
+    const scope *outer = nullptr;   // the scope this one was opened in
+    size_t outer_seen = 0;          // how many of outer's own definitions it sees
+    // A large scope's own definitions by name (see dict.cpp).
+    std::unique_ptr<name_index> index;
+    scope();
+    ~scope();
 };
 
 // An empty outermost scope.
