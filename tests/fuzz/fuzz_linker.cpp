@@ -5,12 +5,14 @@
 // before the first such line is a program file); a line "!nolib" leaves the
 // library out, and "!args ..." adds switches (never -o or -l).  Such lines are
 // comments to the linker.  A link's clean ends (status 0, an error report
-// with 1, a panic with 2) are returns; anything else is a finding.
+// with 1, a panic with 2) are returns; anything else is a finding, and so
+// is a second link of the same input that ends otherwise than the first.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,37 +88,85 @@ link_input split_input(const uint8_t *data, size_t size) {
     return in;
 }
 
-int run_link(const link_input &in) {
+// Writes the input's files into the scratch folder, named from the stem;
+// the command line that links them to its "out".
+std::vector<std::string> command_line(const link_input &in, const char *stem) {
     const std::string &dir = scratch_dir();
     std::vector<std::string> args = {"tnlink", "-o", dir + "/out"};
     args.insert(args.end(), in.switches.begin(), in.switches.end());
     if (in.with_library)
         for (const std::string &path : library) args.insert(args.end(), {"-l", path});
     for (size_t k = 0; k < in.files.size(); k++) {
-        std::string path = dir + "/f" + std::to_string(k) + ".s";
+        std::string path = dir + "/" + stem + std::to_string(k) + ".s";
         const std::string &text = in.files[k].text;
         write_file(path.c_str(), reinterpret_cast<const uint8_t *>(text.data()), text.size());
         if (in.files[k].lib) args.push_back("-l");
         args.push_back(path);
     }
+    return args;
+}
+
+struct link_result {
+    int status;
+    std::string image;  // what the link wrote to its output by its return
+};
+
+link_result run_link(std::vector<std::string> args) {
+    const std::string out = scratch_dir() + "/out";
+    std::remove(out.c_str());
     std::vector<char *> argv;
     for (std::string &a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);
-    return tnlink_main(int(args.size()), argv.data());
+    int status = tnlink_main(int(args.size()), argv.data());
+    std::ifstream image(out, std::ios::binary);
+    return {status, std::string(std::istreambuf_iterator<char>(image), {})};
+}
+
+// What one link leaves behind in the process must not change the next, or
+// the fuzzer would no longer test what tnlink does: after each input a
+// small plain program is linked, which must give the image it gave first,
+// and then the input again, which must end as it did the first time (a
+// stopped link's output compared as far as it was written).
+const char *const plain_program =
+    "!nolib\nMODULE Plain 1\nPROC Plain.%main\nCONST 1\nRETURN 0\nEND\n"
+    "STRING Plain.s 41\nGLOVAR Plain.g 4\nDSYMBOL Plain.g\nMODEND\n";
+std::vector<std::string> plain_args;
+link_result plain_result;
+
+bool same(const link_result &a, const link_result &b) {
+    return a.status == b.status && a.image == b.image;
+}
+
+[[noreturn]] void differs(const char *what, const link_result &got, const link_result &want) {
+    std::fprintf(stderr, "%s ended with status %d and %zu bytes, not %d and %zu\n", what,
+                 got.status, got.image.size(), want.status, want.image.size());
+    std::abort();
+}
+
+link_input input_of(const char *text) {
+    return split_input(reinterpret_cast<const uint8_t *>(text), std::strlen(text));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     read_library();
+    plain_args = command_line(input_of(plain_program), "plain");
+    plain_result = run_link(plain_args);
+    if (plain_result.status != 0) differs("the plain program", plain_result, {0, ""});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    int status = run_link(split_input(data, size));
-    if (status < 0 || status > 2) {
-        std::fprintf(stderr, "tnlink ended with status %d\n", status);
+    std::vector<std::string> args = command_line(split_input(data, size), "f");
+    link_result first = run_link(args);
+    if (first.status < 0 || first.status > 2) {
+        std::fprintf(stderr, "tnlink ended with status %d\n", first.status);
         std::abort();
     }
+    link_result plain = run_link(plain_args);
+    if (!same(plain, plain_result)) differs("the plain program after the input", plain, plain_result);
+    link_result again = run_link(args);
+    if (!same(again, first)) differs("a second link of the input", again, first);
     return 0;
 }
