@@ -11,6 +11,9 @@ CONST
   ln2 = 0.693147180559945309417;
   two23 = 8388608.0;   (* from here on every single is whole *)
   huge = 1.0E18;       (* squares of numbers above this overflow *)
+  ln2d = 0.6931471805599453094D0;
+  sqrt2d = 1.4142135623730950488D0;
+  two32d = 4294967296.0D0;
 
 VAR
   inf, nan: REAL;
@@ -66,13 +69,59 @@ BEGIN
   IF s < 0 THEN RETURN -x ELSE RETURN x END
 END Signed;
 
+(* ln(x) and e^y in double precision, for power and log: in single
+   precision the rounding error of ln(x) would be multiplied by the
+   exponent (power(1.0001, 100000) came out 0.2% low).  LongLn reduces x to
+   m * 2^k with m near 1 and sums the series of ln m = 2 atanh((m - 1) /
+   (m + 1)); 0 gives -inf, a negative x or NaN gives NaN, inf stays. *)
+PROCEDURE LongLn(x: LONGREAL): LONGREAL;
+  VAR k, n: INTEGER; s, s2, t, sum: LONGREAL;
+BEGIN
+  IF ~(x > 0) THEN
+    IF x = 0 THEN RETURN -inf ELSE RETURN nan END
+  ELSIF x > MAX(LONGREAL) THEN RETURN x
+  END;
+  k := 0;
+  WHILE x >= two32d DO x := x / two32d; INC(k, 32) END;
+  WHILE x * two32d < 1 DO x := x * two32d; DEC(k, 32) END;
+  WHILE x > sqrt2d DO x := x * 0.5D0; INC(k) END;
+  WHILE x < sqrt2d * 0.5D0 DO x := x * 2; DEC(k) END;
+  s := (x - 1) / (x + 1); s2 := s * s; t := s; sum := s; n := 1;
+  WHILE ABS(t) > 1.0D-18 DO t := t * s2; INC(n, 2); sum := sum + t / n END;
+  RETURN k * ln2d + 2 * sum
+END LongLn;
+
+(* e^y as 2^k * e^r with |r| <= ln2 / 2 and the Taylor series of e^r;
+   beyond the range of REAL results y is clamped, which keeps the result
+   beyond it (an infinity or 0 once made single). *)
+PROCEDURE LongExp(y: LONGREAL): LONGREAL;
+  VAR k, n: INTEGER; r, t, sum: LONGREAL;
+BEGIN
+  IF y # y THEN RETURN y
+  ELSIF y > 100 THEN y := 100
+  ELSIF y < -120 THEN RETURN 0
+  END;
+  k := ENTIER(y / ln2d + 0.5D0); r := y - k * ln2d;
+  sum := 1; t := 1; n := 0;
+  REPEAT INC(n); t := t * r / n; sum := sum + t UNTIL ABS(t) < 1.0D-18;
+  WHILE k > 0 DO sum := sum * 2; DEC(k) END;
+  WHILE k < 0 DO sum := sum * 0.5D0; INC(k) END;
+  RETURN sum
+END LongExp;
+
+(* |x| to the power base, rounded once to single precision. *)
+PROCEDURE Pow(x, base: REAL): REAL;
+BEGIN
+  RETURN SHORT(LongExp(base * LongLn(ABS(x))))
+END Pow;
+
 (* log(x, base): the logarithm of x to the base; base 1 gives an infinity,
    or NaN for x = 1, as ln(x) / 0 would. *)
 PROCEDURE log*(x, base: REAL): REAL;
-  VAR lx, lb: REAL;
+  VAR lx, lb: LONGREAL;
 BEGIN
-  lx := ln(x); lb := ln(base);
-  IF lb # 0 THEN RETURN lx / lb
+  lx := LongLn(x); lb := LongLn(base);
+  IF lb # 0 THEN RETURN SHORT(lx / lb)
   ELSIF lx > 0 THEN RETURN inf
   ELSIF lx < 0 THEN RETURN -inf
   ELSE RETURN nan
@@ -80,32 +129,24 @@ BEGIN
 END log;
 
 (* power(x, base): x raised to the exponent base, as the guidelines word it
-   (power(2, 10) = 1024).  A whole exponent is done by repeated squaring, so
-   that negative x works and small powers are exact; otherwise x must not be
-   negative. *)
+   (power(2, 10) = 1024), computed in double precision and rounded once, so
+   that powers that are singles come out exact.  A whole exponent also
+   takes a negative x, with the sign of an odd power; otherwise x must not
+   be negative. *)
 PROCEDURE power*(x, base: REAL): REAL;
-  VAR r: REAL; n: INTEGER; odd: BOOLEAN;
+  VAR r: REAL; odd: BOOLEAN;
 BEGIN
   IF Floor(base) = base THEN
-    IF ABS(base) < 2147483648.0 THEN   (* 2^31 *)
-      n := ENTIER(ABS(base)); odd := ODD(n); r := 1;
-      WHILE n > 0 DO
-        IF ODD(n) THEN r := r * x END;
-        n := n DIV 2;
-        IF n > 0 THEN x := x * x END
-      END;
-      IF base >= 0 THEN RETURN r
-      ELSIF r # 0 THEN RETURN 1 / r
-      ELSIF odd & (x < 0) THEN RETURN -inf
-      ELSE RETURN inf
-      END
-    END;
     (* so large an exponent is even unless it is below 2^24 *)
     odd := (ABS(base) < 2 * two23) & (Floor(base / 2) * 2 # base);
-    r := exp(base * ln(ABS(x)));
+    IF base = 0 THEN RETURN 1
+    ELSIF x = 0 THEN
+      IF base > 0 THEN RETURN 0 ELSE RETURN inf END
+    END;
+    r := Pow(x, base);
     IF odd & (x < 0) THEN r := -r END;
     RETURN r
-  ELSIF x > 0 THEN RETURN exp(base * ln(x))
+  ELSIF x > 0 THEN RETURN Pow(x, base)
   ELSIF (x = 0) & (base > 0) THEN RETURN 0
   ELSIF (x = 0) & (base < 0) THEN RETURN inf
   ELSE RETURN nan
