@@ -17,7 +17,8 @@
 namespace tn {
 
 const opcode_row opcode_table[] = {
-#define TN_ICODE_ROW(name, form, operands, pops, pushes) {#name, form, operands, pops, pushes},
+#define TN_ICODE_ROW(name, form, operands, pops, pushes) \
+    {#name, form, sizeof form - 1, operands, pops, pushes},
     TN_ICODE(TN_ICODE_ROW)
 #undef TN_ICODE_ROW
 };
@@ -286,12 +287,22 @@ const char *oper_text(oper op) {
 // pattern.
 constexpr size_t operand_room = 24;
 
-// Writes a decimal integer at p and returns its end.
+// Writes a decimal integer at p and returns its end; most are small, and
+// one or two digits take a compare each.
 char *put_int(char *p, int32_t v) {
     uint32_t u = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
     if (v < 0) *p++ = '-';
-    int digits = 1;
-    for (uint32_t rest = u; rest >= 10; rest /= 10) digits++;
+    if (u < 10) {
+        *p++ = static_cast<char>('0' + u);
+        return p;
+    }
+    if (u < 100) {
+        *p++ = static_cast<char>('0' + u / 10);
+        *p++ = static_cast<char>('0' + u % 10);
+        return p;
+    }
+    int digits = 3;
+    for (uint32_t rest = u / 1000; rest != 0; rest /= 10) digits++;
     for (int k = digits - 1; k >= 0; k--) {
         p[k] = static_cast<char>('0' + u % 10);
         u /= 10;
@@ -347,7 +358,7 @@ char *put_operand(char *p, const inst &i, char letter) {
 // first, so the text is written with plain stores.
 void add_inst(text_buf &t, const inst &i) {
     const opcode_row &row = opcode_table[static_cast<int>(i.code)];
-    size_t room = std::strlen(row.form) + 3 * operand_room + i.x->size() + 2 * i.text->size();
+    size_t room = row.form_len + 3 * operand_room + i.x->size() + 2 * i.text->size();
     char *start = t.room(room), *p = start;
     const char *letter = row.operands;
     for (const char *f = row.form; *f; f++) {

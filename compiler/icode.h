@@ -97,6 +97,7 @@ enum class opcode : uint8_t {
 struct opcode_row {
     const char *name;      // the instruction's name, for traces and messages
     const char *form;      // the printed form
+    size_t form_len;       // and its length
     const char *operands;  // one letter per "$" of the form
     int pops, pushes;      // stack effect, -1 when it depends on the operands
 };
@@ -222,22 +223,24 @@ const char *kind_letter(type_kind k);
 // The access-size letter: C, S, W, D for 1, 2, 4, 8; "*n*" for another size.
 std::string size_letter(int s);
 
-// The labels an instruction names as jump targets (each occurrence once; a
-// LABEL names none).
+// Whether instructions of the opcode name jump targets (a LABEL names none).
+inline bool names_targets(opcode c) {
+    switch (c) {
+    case opcode::JUMP: case opcode::JUMPB: case opcode::JUMPC: case opcode::JUMPCZ:
+    case opcode::JRANGE: case opcode::TESTGT: case opcode::JCASE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The labels an instruction names as jump targets, each occurrence once:
+// its label, then a JCASE's table (the others have an empty one).
 template <typename F>
 void for_each_target(const inst &i, F f) {
-    switch (i.code) {
-    case opcode::JUMP: case opcode::JUMPB: case opcode::JUMPC: case opcode::JUMPCZ:
-    case opcode::JRANGE: case opcode::TESTGT:
-        f(i.lab);
-        break;
-    case opcode::JCASE:
-        f(i.lab);
-        for (int l : *i.table) f(l);
-        break;
-    default:
-        break;
-    }
+    if (!names_targets(i.code)) return;
+    f(i.lab);
+    for (int l : *i.table) f(l);
 }
 
 // The words an instruction pops and pushes.  Depends on the kind for

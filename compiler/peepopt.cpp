@@ -93,7 +93,8 @@ int find_root(int lab) {
 bool same_label(int a, int b) { return find_root(a) == find_root(b); }
 
 void count_targets(const inst &i, int delta) {
-    for_each_target(i, [delta](int lab) { rec(find_root(lab)).refs += delta; });
+    if (names_targets(i.code))
+        for_each_target(i, [delta](int lab) { rec(find_root(lab)).refs += delta; });
 }
 
 // Makes `lab` an alias of `target`: the root of lab joins target's root.
