@@ -1338,56 +1338,63 @@ const char *put_renumbered(std::string &out, const char *p, const char *end,
     return q;
 }
 
-// The instructions whose last operand is a label: LABEL, CASEL, TESTGT and
-// the jumps (JUMP, JUMPT, JCASE, JRANGE, the comparisons JGT, FJLT, JEQZ...).
-bool ends_in_label(std::string_view op) {
-    return op == "LABEL" || op == "CASEL" || op == "TESTGT" || (!op.empty() && op[0] == 'J') ||
-           (op.size() > 1 && (op[0] == 'F' || op[0] == 'D') && op[1] == 'J');
-}
-
-// One line of the held assembly with its label numbers renumbered: the last
-// operand of an instruction ending in a label, and the number of every name
+// What a line of the held assembly has to renumber: nothing; its last
+// operand, a label (LABEL, CASEL, TESTGT and the jumps: JUMP, JUMPT, JCASE,
+// JRANGE, the comparisons JGT, FJLT, JEQZ...); or the numbers of the names
 // this module generated (M.%P, M.%R, M.%S at the start of an operand; other
 // modules' are their own).  Comments and the names of primitives (LIB) are
 // the source's own text and stay as they are.
-// Whether the line's instruction ends in a label (see ends_in_label).
-bool ends_in_label(const char *p, const char *end) {
-    const char *blank = static_cast<const char *>(std::memchr(p, ' ', static_cast<size_t>(end - p)));
-    return ends_in_label(std::string_view(p, static_cast<size_t>((blank ? blank : end) - p)));
+enum class numbers { NONE, LABEL, NAMES };
+
+numbers numbers_in(const char *p, const char *end) {
+    const size_t len = static_cast<size_t>(end - p);
+    if (len == 0) return numbers::NONE;
+    const auto word = [&](const char *w, size_t n) {
+        return len > n && p[n] == ' ' && std::memcmp(p, w, n) == 0;
+    };
+    switch (*p) {
+    case '!': return numbers::NONE;
+    case 'J': return numbers::LABEL;
+    case 'F':
+    case 'D':
+        if (len > 1 && p[1] == 'J') return numbers::LABEL;
+        break;
+    case 'L':
+        if (word("LABEL", 5)) return numbers::LABEL;
+        if (word("LIB", 3)) return numbers::NONE;
+        break;
+    case 'C':
+        if (word("CASEL", 5)) return numbers::LABEL;
+        break;
+    case 'T':
+        if (word("TESTGT", 6)) return numbers::LABEL;
+        break;
+    default: break;
+    }
+    return std::memchr(p, '%', len) ? numbers::NAMES : numbers::NONE;
 }
 
-// Whether a line may hold a number to renumber: its instruction ends in a
-// label, or it has a name with '%' and is not a comment.
-bool has_numbers(const char *p, const char *end) {
-    if (p == end || *p == '!') return false;
-    return std::memchr(p, '%', static_cast<size_t>(end - p)) || (std::strchr("LCTJFD", *p) && ends_in_label(p, end));
-}
-
-void renumber_line(std::string &out, const char *p, const char *end, const std::vector<int> &to,
-                   const std::string &own) {
-    const char *blank = std::find(p, end, ' ');
-    std::string_view op(p, static_cast<size_t>(blank - p));
-    if (*p == '!' || op == "LIB") {
-        out.append(p, end);
-    } else if (ends_in_label(op)) {
+void renumber_line(std::string &out, numbers kind, const char *p, const char *end,
+                   const std::vector<int> &to, const std::string &own) {
+    if (kind == numbers::LABEL) {
         const char *last = end;
         while (last > p && last[-1] != ' ') last--;
         out.append(p, last);
         if (put_renumbered(out, last, end, to) != end) internal_error("label numbering");
-    } else {
-        while (p < end) {
-            const char *word = p;
-            p = std::find(p, end, ' ');
-            const size_t n = own.size();
-            if (static_cast<size_t>(p - word) > n + 1 && own.compare(0, n, word, n) == 0 &&
-                (word[n] == 'P' || word[n] == 'R' || word[n] == 'S') && is_digit(word[n + 1])) {
-                out.append(word, n + 1);
-                out.append(put_renumbered(out, word + n + 1, p, to), p);
-            } else {
-                out.append(word, p);
-            }
-            if (p < end) out += *p++;
+        return;
+    }
+    while (p < end) {
+        const char *word = p;
+        p = std::find(p, end, ' ');
+        const size_t n = own.size();
+        if (static_cast<size_t>(p - word) > n + 1 && own.compare(0, n, word, n) == 0 &&
+            (word[n] == 'P' || word[n] == 'R' || word[n] == 'S') && is_digit(word[n + 1])) {
+            out.append(word, n + 1);
+            out.append(put_renumbered(out, word + n + 1, p, to), p);
+        } else {
+            out.append(word, p);
         }
+        if (p < end) out += *p++;
     }
 }
 
@@ -1417,11 +1424,11 @@ void write_renumbered(const std::vector<int> &to, const std::string &own) {
         fwrite_unlocked(out.data(), 1, out.size(), stdout);
         out.clear();
     };
-    auto put_line = [&](const char *p, const char *end) {
-        if (has_numbers(p, end))
-            renumber_line(out, p, end, to, own);
-        else
+    auto put_line = [&](const char *p, const char *end, numbers kind) {
+        if (kind == numbers::NONE)
             out.append(p, end);
+        else
+            renumber_line(out, kind, p, end, to, own);
         out += '\n';
     };
     for (size_t b = 0; b < held.blocks.size(); b++) {
@@ -1436,12 +1443,13 @@ void write_renumbered(const std::vector<int> &to, const std::string &own) {
             }
             if (!across.empty()) {
                 across.append(p, nl);
-                put_line(across.data(), across.data() + across.size());
+                const char *a = across.data(), *a_end = a + across.size();
+                put_line(a, a_end, numbers_in(a, a_end));
                 across.clear();
                 run = nl + 1;
-            } else if (has_numbers(p, nl)) {
+            } else if (numbers kind = numbers_in(p, nl); kind != numbers::NONE) {
                 out.append(run, p);
-                put_line(p, nl);
+                put_line(p, nl, kind);
                 run = nl + 1;
             }
             p = nl + 1;
@@ -1454,7 +1462,9 @@ void write_renumbered(const std::vector<int> &to, const std::string &own) {
         out.append(run, std::min(p, end));
         flush(false);
     }
-    if (!across.empty()) put_line(across.data(), across.data() + across.size());
+    if (!across.empty())
+        put_line(across.data(), across.data() + across.size(),
+                 numbers_in(across.data(), across.data() + across.size()));
     flush(true);
 }
 
