@@ -10,6 +10,12 @@ CONST
   ln2 = 0.693147180559945309417D0;
   two52 = 4503599627370496.0D0;   (* from here on every double is whole *)
   huge = 1.0D150;                 (* squares of numbers above this overflow *)
+  split = 134217729.0D0;          (* 2^27 + 1: cuts a double into two halves *)
+  big = 1.0D290;                  (* halves of numbers above this overflow *)
+  ln2hi = 0.6931471805599453094D0;       (* ln 2 = ln2hi + ln2lo *)
+  ln2lo = 2.319046813846299558D-17;
+  sqrt2 = 1.4142135623730950488D0;
+  two32 = 4294967296.0D0;
 
 VAR
   inf, nan: LONGREAL;
@@ -78,33 +84,117 @@ BEGIN
   END
 END log;
 
+(* Products and logarithms carried in two doubles, h + l with about 100
+   bits, for power: a result computed in plain double precision carries
+   the rounding errors of b * ln(x), or of every squaring, multiplied by
+   the size of the exponent (power(10, 200.25) was wrong from the 13th
+   digit).  TwoSum and TwoProd give a sum and a product with their exact
+   rounding errors (Knuth, Dekker). *)
+PROCEDURE TwoSum(a, b: LONGREAL; VAR s, e: LONGREAL);
+  VAR v: LONGREAL;
+BEGIN
+  s := a + b; v := s - a; e := (a - (s - v)) + (b - v)
+END TwoSum;
+
+PROCEDURE TwoProd(a, b: LONGREAL; VAR p, e: LONGREAL);
+  VAR t, a1, a2, b1, b2: LONGREAL;
+BEGIN
+  p := a * b;
+  t := split * a; a1 := t - (t - a); a2 := a - a1;
+  t := split * b; b1 := t - (t - b); b2 := b - b1;
+  e := ((a1 * b1 - p) + a1 * b2 + a2 * b1) + a2 * b2
+END TwoProd;
+
+(* h + l := (ah + al) * (bh + bl); a product beyond the range where the
+   halves can be formed (or 0, infinite or NaN) is the plain one. *)
+PROCEDURE Mul2(ah, al, bh, bl: LONGREAL; VAR h, l: LONGREAL);
+  VAR p, e: LONGREAL;
+BEGIN
+  p := ah * bh;
+  IF (p = 0) OR ~(ABS(p) <= big) OR (ABS(ah) > big) OR (ABS(bh) > big) THEN h := p; l := 0
+  ELSE
+    TwoProd(ah, bh, p, e); e := e + (ah * bl + al * bh);
+    h := p + e; l := e - (h - p)
+  END
+END Mul2;
+
+(* h + l := ln(x) for finite x > 0: x = m * 2^k with m near 1, and
+   ln m = 2 atanh s for s = (m - 1) / (m + 1); s is carried in two doubles
+   and the rest of the series, below s / 500, in one. *)
+PROCEDURE Ln2(x: LONGREAL; VAR h, l: LONGREAL);
+  VAR k, n: INTEGER; num, ph, pl, sh, sl, s2, t, tail, p, e, kh, kl: LONGREAL;
+BEGIN
+  k := 0;
+  WHILE x >= two32 DO x := x / two32; INC(k, 32) END;
+  WHILE x * two32 < 1 DO x := x * two32; DEC(k, 32) END;
+  WHILE x > sqrt2 DO x := x * 0.5D0; INC(k) END;
+  WHILE x < sqrt2 * 0.5D0 DO x := x * 2; DEC(k) END;
+  num := x - 1;                                   (* exact so near 1 *)
+  TwoSum(x, 1, ph, pl);
+  sh := num / ph;
+  TwoProd(sh, ph, p, e);
+  sl := (((num - p) - e) - sh * pl) / ph;
+  s2 := sh * sh; t := sh * s2; tail := 0; n := 3;
+  WHILE ABS(t) > 1.0D-22 DO tail := tail + t / n; t := t * s2; INC(n, 2) END;
+  TwoProd(k, ln2hi, kh, kl);
+  TwoSum(kh, 2 * sh, h, e);
+  e := e + (kl + k * ln2lo + 2 * sl + 2 * tail);
+  p := h + e; l := e - (p - h); h := p
+END Ln2;
+
+(* x^b for x > 0 and b # 0: e^(b ln x) with b ln x in two doubles, the low
+   one applied as the factor 1 + l. *)
+PROCEDURE Pow(x, b: LONGREAL): LONGREAL;
+  VAR lh, ll, yh, yl, r: LONGREAL;
+BEGIN
+  IF x # x THEN RETURN x
+  ELSIF x > MAX(LONGREAL) THEN
+    IF b > 0 THEN RETURN inf ELSE RETURN 0 END
+  END;
+  Ln2(x, lh, ll);
+  yh := b * lh;
+  IF ABS(yh) > 800 THEN RETURN exp(yh) END;   (* an infinity or 0 *)
+  Mul2(b, 0, lh, ll, yh, yl);
+  r := exp(yh);
+  IF (r = 0) OR (r > MAX(LONGREAL)) THEN RETURN r END;
+  RETURN r + r * yl
+END Pow;
+
 (* power(x, base): x raised to the exponent base, as the guidelines word it
-   (power(2, 10) = 1024).  A whole exponent is done by repeated squaring, so
-   that negative x works and small powers are exact; otherwise x must not be
-   negative. *)
+   (power(2, 10) = 1024).  A whole exponent is done by repeated squaring in
+   two doubles, so that negative x works and powers that are doubles come
+   out exact; otherwise x must not be negative. *)
 PROCEDURE power*(x, base: LONGREAL): LONGREAL;
-  VAR r: LONGREAL; n: INTEGER; odd: BOOLEAN;
+  VAR rh, rl, xh, xl, p, e, r: LONGREAL; n: INTEGER; odd: BOOLEAN;
 BEGIN
   IF Floor(base) = base THEN
-    IF ABS(base) < 2147483648.0 THEN   (* 2^31 *)
-      n := ENTIER(ABS(base)); odd := ODD(n); r := 1;
-      WHILE n > 0 DO
-        IF ODD(n) THEN r := r * x END;
-        n := n DIV 2;
-        IF n > 0 THEN x := x * x END
+    IF ABS(base) < 2147483648.0D0 THEN   (* 2^31 *)
+      n := ENTIER(ABS(base)); rh := 1; rl := 0; xh := x; xl := 0;
+      IF (base < 0) & (x # 0) THEN
+        (* the powers of 1 / x, so that results below the range of 1 / x^n
+           come out too: 1 / x in two doubles *)
+        xh := 1 / x;
+        IF (xh # 0) & (ABS(xh) <= big) & (ABS(x) <= big) THEN
+          TwoProd(xh, x, p, e); xl := xh * ((1 - p) - e)
+        END
+      ELSIF base < 0 THEN RETURN inf                   (* x = 0 *)
       END;
-      IF base >= 0 THEN RETURN r
-      ELSIF r # 0 THEN RETURN 1 / r
-      ELSIF odd & (x < 0) THEN RETURN -inf
-      ELSE RETURN inf
-      END
+      WHILE n > 0 DO
+        IF ODD(n) THEN Mul2(rh, rl, xh, xl, rh, rl) END;
+        n := n DIV 2;
+        IF n > 0 THEN Mul2(xh, xl, xh, xl, xh, xl) END
+      END;
+      RETURN rh
     END;
     (* so large an exponent is even unless it is below 2^53 *)
     odd := (ABS(base) < 2 * two52) & (Floor(base / 2) * 2 # base);
-    r := exp(base * ln(ABS(x)));
+    IF x = 0 THEN
+      IF base > 0 THEN RETURN 0 ELSE RETURN inf END
+    END;
+    r := Pow(ABS(x), base);
     IF odd & (x < 0) THEN r := -r END;
     RETURN r
-  ELSIF x > 0 THEN RETURN exp(base * ln(x))
+  ELSIF x > 0 THEN RETURN Pow(x, base)
   ELSIF (x = 0) & (base > 0) THEN RETURN 0
   ELSIF (x = 0) & (base < 0) THEN RETURN inf
   ELSE RETURN nan
