@@ -1,10 +1,10 @@
 MODULE Math;
 (* Elementary functions in single precision; MathL has the same in double
    precision, mostly computed the same way (power and log here go through
-   double precision).  Arguments outside a function's domain
-   give the IEEE result, as the runtime's functions do: a NaN (sqrt(-1),
-   arcsin(2)), or an infinity at a pole (ln(0), arctanh(1)); nothing here
-   stops the program. *)
+   double precision).  Arguments outside a function's domain give the IEEE
+   result, as the runtime's functions do: a NaN (sqrt(-1), arcsin(2)), or
+   an infinity at a pole (ln(0), arctanh(1)); nothing here stops the
+   program. *)
 
 CONST
   pi* = 3.14159265358979323846;
