@@ -7,7 +7,6 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <unordered_set>
 
 #include "error.h"
 #include "int32.h"
@@ -30,12 +29,11 @@ std::FILE *asm_out = stdout;
 const std::string inst::no_text;
 const std::vector<int> inst::no_table;
 
-// A set's elements keep their addresses while others are added; the texts
+// The name table keeps one copy of each text for the whole run; the texts
 // are the module's symbol names and strings, which outlive every procedure.
 const std::string *keep_text(const std::string &s) {
-    static std::unordered_set<std::string> texts;
     if (s.empty()) return &inst::no_text;
-    return &*texts.insert(s).first;
+    return &name_of(intern(s));
 }
 
 // The JCASE tables, each kept once; a deque keeps them where they are.
