@@ -96,8 +96,10 @@ struct parse_stack {
 // in the same state.
 template <typename V>
 struct engine {
-    const grammar<V> &g;
-    const parse_tables &t;
+    // Copies of the grammar and of its tables, so that a call of the grammar
+    // or a look-up in a table loads one pointer less.
+    const grammar<V> g;
+    const parse_tables t;
     // The grammar's start symbol: the first of rule 1, Bison's "$accept: module $end".
     const int start_symbol;
     explicit engine(const grammar<V> &g) : g(g), t(g.tables), start_symbol(t.rhs[t.prhs[1]]) {}
