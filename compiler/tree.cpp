@@ -26,8 +26,10 @@ constexpr size_t huge_page = size_t(2) << 20;
 // after it are free for reuse.  The module's blocks are large and aligned
 // to huge pages, all but the first backed by them: a large module's tree
 // then costs a page fault per 2 MB instead of per 4 KB, while a small one
-// touches only the pages it uses.  The procedure arena's blocks are small,
-// so that it touches about as much as its largest procedure needs.
+// touches only the pages it uses.  The procedure arena's blocks are one
+// huge page each (smaller ones would still take a huge page where the heap
+// has them), so that it touches about as much as its largest procedure
+// needs.
 struct arena {
     size_t block_size;
     bool huge;
@@ -39,8 +41,22 @@ struct arena {
 };
 
 arena module_arena{size_t(8) << 20, true};
-arena procedure_arena{size_t(1) << 20, false};
+arena procedure_arena{huge_page, false};
 arena *in_use = &module_arena;
+
+// A block of n bytes (a multiple of the huge page) aligned to a huge page,
+// mapped on its own: from the heap, the alignment's leftovers would go back
+// to it and be touched, a huge page each where the heap has them.
+void *map_block(size_t n) {
+    void *m = mmap(nullptr, n + huge_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(m);
+    const uintptr_t aligned = (start + huge_page - 1) & ~(huge_page - 1);
+    if (aligned > start) munmap(m, aligned - start);
+    if (aligned + n < start + n + huge_page)
+        munmap(reinterpret_cast<void *>(aligned + n), start + huge_page - aligned);
+    return reinterpret_cast<void *>(aligned);
+}
 
 // Moves to a block of the arena with room for `size` bytes: the next free
 // one if it is large enough, else a new one put in its place.
@@ -48,8 +64,7 @@ void next_block(arena &a, size_t size) {
     if (a.next) a.index++;
     if (a.index >= a.blocks.size() || a.blocks[a.index].second < size) {
         size_t n = size > a.block_size ? (size + huge_page - 1) & ~(huge_page - 1) : a.block_size;
-        void *b = nullptr;
-        if (posix_memalign(&b, huge_page, n) != 0) throw std::bad_alloc();
+        void *b = map_block(n);
         if (a.huge && !a.blocks.empty()) madvise(b, n, MADV_HUGEPAGE);
         a.index = std::min(a.index, a.blocks.size());
         a.blocks.insert(a.blocks.begin() + static_cast<long>(a.index), {static_cast<char *>(b), n});
