@@ -122,7 +122,6 @@ namespace {
 
 // ---- the rules ----
 
-// The window of a rule: the unread input from its head on.
 // How many instructions from the head the rules of a head look at (the
 // head itself counts).  The optimiser skips the heads whose reach is as it
 // was when they last matched nothing, so the window refuses a look farther.
@@ -140,6 +139,7 @@ size_t rule_reach(opcode c) {
     }
 }
 
+// The window of a rule: the unread input from its head on.
 struct window {
     inst *at;
     size_t len;
