@@ -134,7 +134,9 @@ int compile(const std::string &file) {
     // inside of each top-level procedure is dropped once parsed, parsed
     // again for its check, and its code generated at once, so that the
     // tree's memory is that of the largest procedure.
-    const bool whole_tree = settings.debug_level > 0;
+    // The insides are read again from the source, so a source that cannot
+    // be read twice (a pipe) is kept whole as well.
+    const bool whole_tree = settings.debug_level > 0 || std::fseek(in, 0, SEEK_CUR) != 0;
 
     // Parse: the syntax tree of the module; stop on syntax errors.
     module *m = parse(lb, !whole_tree);
@@ -146,7 +148,7 @@ int compile(const std::string &file) {
     if (whole_tree) {
         check_module(m);
         if (err_count > 0) return 1;
-        dump_module(stderr, m);
+        if (settings.debug_level > 0) dump_module(stderr, m);
         if (!write_symfile(name_of(current_module) + ".i", m)) return 1;
         // Generate: the module's assembly on standard output.
         gen_module(m, lines);
