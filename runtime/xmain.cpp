@@ -327,14 +327,21 @@ static image_file read_trailer(FILE *fp, const char *path, uint32_t *t) {
   if (fseeko(fp, 0, SEEK_END) != 0)
     panic("%s: can't read the program image", path);
   int64_t file_length = ftello(fp);
-  if (file_length < trailer_bytes)
-    panic("%s: file too short for a program image", path);
-  uint8_t buf[trailer_bytes];
-  f.end = file_length - trailer_bytes;
-  read_at(f, f.end, buf, trailer_bytes);
+  // A file shorter than a trailer is read from its start: its first word
+  // stands where the signature should be.
+  uint8_t buf[trailer_bytes] = {};
+  f.end = file_length > trailer_bytes ? file_length - trailer_bytes : 0;
+  read_at(f, f.end, buf, (size_t)(file_length - f.end));
   for (int i = 0; i < T_FIELDS; i++) t[i] = le32(buf + 4 * i);
   if (t[T_SIGNATURE] != image_signature)
     panic("bad signature %#.8x", t[T_SIGNATURE]);  // as %#0.8x prints it
+  if (file_length < trailer_bytes)
+    panic("%s: file too short for a program image", path);
+  // The loader's first consistency check, made before any of the bounds
+  // checks below, so that it is the one reported whatever else is wrong.
+  if (t[T_DATA_SIZE] != t[T_DSEG_SIZE])
+    panic("wrong data segment size (%d != %d)", (int)t[T_DATA_SIZE],
+          (int)t[T_DSEG_SIZE]);
   if (t[T_IMAGE_LENGTH] < (uint32_t)trailer_bytes)
     panic("%s: bad image length %u", path, t[T_IMAGE_LENGTH]);
   if (t[T_IMAGE_LENGTH] > file_length)
@@ -354,9 +361,6 @@ static void check_image(const image_file &f, const uint32_t *t) {
     panic("%s: entry point %u outside the code (%u bytes)", f.path,
           t[T_ENTRY], size);
   size = t[T_DATA_SIZE];
-  if (size != t[T_DSEG_SIZE])
-    panic("wrong data segment size (%d != %d)", (int)size,
-          (int)t[T_DSEG_SIZE]);
   if (size % 4 != 0)
     panic("%s: data size %u is not a multiple of 4", f.path, size);
   uint32_t map_size = t[T_RELOC_SIZE];

@@ -85,6 +85,13 @@ check "relative path" 0 "1\nbin/prog\n" "" "$runtime" bin/prog
 check "not found" 2 "" "Panic: can't find nothere\n" "$runtime" nothere
 check "path not found" 2 "" "Panic: can't find ./prog.img\n" "$runtime" ./prog.img
 check "a directory is no image" 2 "" "Panic: can't find dir.img\n" "$runtime" dir.img
+
+# Files that are no images: one shorter than a trailer shows its first word
+# as the signature; one that begins with the signature is too short.
+printf 'hello\n' > text.img
+check "short text file" 2 "" "Panic: bad signature 0x6c6c6568\n" "$runtime" text.img
+printf '\005\004\001\000' > sig.img
+check "signature alone" 2 "" "Panic: sig.img: file too short for a program image\n" "$runtime" sig.img
 if [ "$(id -u)" != 0 ]; then
   cp args.img closed.img
   chmod 000 closed.img
