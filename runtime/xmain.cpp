@@ -119,21 +119,23 @@ static char *join_path(const char *dir, size_t len, const char *name) {
 }
 
 // A name with "/" is used as it is; any other is looked for in the current
-// directory and then in each directory of PATH.  Null when not found.
+// directory and then in each directory of PATH, whose entries are separated
+// by ":", or by ";" as on systems whose paths have drive letters.
+// Null when not found.
 static char *find_file(const char *name) {
   if (strchr(name, '/') != nullptr)
     return is_file(name) ? join_path("", 0, name) : nullptr;
   if (is_file(name)) return join_path("", 0, name);
   const char *path = getenv("PATH");
   while (path != nullptr && *path != '\0') {
-    const char *colon = strchr(path, ':');
-    size_t len = colon != nullptr ? (size_t)(colon - path) : strlen(path);
+    const char *sep = strpbrk(path, ":;");
+    size_t len = sep != nullptr ? (size_t)(sep - path) : strlen(path);
     if (len > 0) {
       char *p = join_path(path, len, name);
       if (is_file(p)) return p;
       free(p);
     }
-    path = colon != nullptr ? colon + 1 : nullptr;
+    path = sep != nullptr ? sep + 1 : nullptr;
   }
   return nullptr;
 }

@@ -79,6 +79,7 @@ check "program arguments" 0 "3\nargs.img\na\nb\n" "" "$runtime" args.img a b
 mkdir bin dir.img
 cp args.img bin/prog
 check "along PATH" 0 "2\nprog\nz\n" "" env PATH="/nonexistent::$work/bin" "$runtime" prog z
+check "along PATH with ;" 0 "1\nprog\n" "" env PATH="/nonexistent;$work/bin" "$runtime" prog
 cp halt5.img prog
 check "current directory first" 5 "" "" env PATH="$work/bin" "$runtime" prog
 check "relative path" 0 "1\nbin/prog\n" "" "$runtime" bin/prog
