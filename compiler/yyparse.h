@@ -5,6 +5,7 @@
 // it only copies.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -158,8 +159,11 @@ struct engine {
         size_t top = stack.size() - 1;
         V *vsp = &stack.values[top];
         location *lsp = &stack.locs[top];
-        V val = len > 0 ? vsp[1 - len] : V{};
-        location loc = len > 0 ? location{lsp[1 - len].start, lsp->end} : location{lsp->end, lsp->end};
+        // The rule's first symbol, counted from the top (a signed index: an
+        // unsigned 1 - len wraps, and the pointer arithmetic with it).
+        const std::ptrdiff_t first = 1 - static_cast<std::ptrdiff_t>(len);
+        V val = len > 0 ? vsp[first] : V{};
+        location loc = len > 0 ? location{lsp[first].start, lsp->end} : location{lsp->end, lsp->end};
         if (!g.act(n, vsp, lsp, val, loc)) return outcome::refused;
         stack.pop(len);
         int lhs = t.r1[n];
