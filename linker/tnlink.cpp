@@ -283,7 +283,11 @@ bool read_options(int argc, char **argv) {
     } else if (strcmp(a, "-o") == 0) {
       outname = argument(argc, argv, i);
     } else if (strcmp(a, "-k") == 0) {
-      stack_size = read_int(argument(argc, argv, i));
+      const char *size = argument(argc, argv, i);
+      stack_size = read_int(size);
+      // A size of 2^31 or more would read as a negative word and silently
+      // become the smallest stack.
+      if (stack_size < 0 && size[0] != '-') panic("number out of range: %s", size);
       if (stack_size < 4096) stack_size = 4096;
     } else {
       panic("unknown switch %s", a);

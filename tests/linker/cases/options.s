@@ -36,6 +36,11 @@ MODEND
 !== -k with a word that is not a number records 4096
 ! args: -k many
 ! trailer: stack=4096
+!== -k with 2^31 or more is out of range rather than a negative size
+! args: -k 4000000000
+! status: 2
+! stderr: Panic: number out of range: 4000000000
+! nooutput
 !== -v prints the banner and exits, even after options and before files
 ! args: -s -v %s -x
 ! stdout: Tarnwick Oberon-2 linker version 1.4p2
