@@ -45,7 +45,7 @@ union yystype {
 };
 
 extern const parse_tables parser_tables;
-bool parser_action(int rule, yystype *vsp, location *lsp, yystype &val, location &loc);
+bool parser_action(int rule, stack_entry<yystype> *sp, yystype &val, location &loc);
 
 // Parses the module from the lexer's buffer; nullptr when a syntax error
 // could not be recovered from (it has been reported).  With `drop_bodies`,

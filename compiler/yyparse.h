@@ -31,13 +31,23 @@ struct parse_tables {
     int last, ntokens, max_token, pact_ninf, table_ninf;
 };
 
+// An entry of the engine's stack: a grammar symbol's value and location,
+// and the state reached with it.  One array of them, so that a push or a
+// pop is one bounds check and the rule's symbols lie side by side.
+template <typename V>
+struct stack_entry {
+    V val;
+    location loc;
+    int state;
+};
+
 // What the engine needs from the grammar and its token source.
 template <typename V>
 struct grammar {
     const parse_tables &tables;
-    // Runs the action of rule `rule`; the stacks are handed over with their
-    // top entries.  False means the action declared a syntax error.
-    bool (*act)(int rule, V *vsp, location *lsp, V &val, location &loc);
+    // Runs the action of rule `rule`; the stack is handed over with its top
+    // entry.  False means the action declared a syntax error.
+    bool (*act)(int rule, stack_entry<V> *sp, V &val, location &loc);
     // Reads the next token: its number, with its value and location.
     int (*next)(V &val, location &loc);
     // Reports a syntax error at the token just read.
@@ -61,34 +71,31 @@ namespace engine_detail {
 constexpr int error_symbol = 1;  // the error token's symbol number
 constexpr int no_token = -2;     // no lookahead has been read
 
-// The engine's stacks, growing by doubling from 100 entries.  The vectors
-// are kept at their full length, `n` counts the entries in use and `room`
-// the entries there are, so a push or a pop is a store and a count, with
-// no resizing on the way.
+// The engine's stack, growing by doubling from 100 entries.  The vector is
+// kept at its full length, `n` counts the entries in use and `room` the
+// entries there are, so a push or a pop is a store and a count, with no
+// resizing on the way.
 template <typename V>
 struct parse_stack {
-    std::vector<int> states;
-    std::vector<V> values;
-    std::vector<location> locs;
+    std::vector<stack_entry<V>> entries;
     size_t n = 0, room = 0;
     parse_stack() { grow(100); }
     void grow(size_t size) {
-        states.resize(size);
-        values.resize(size);
-        locs.resize(size);
+        entries.resize(size);
         room = size;
     }
     void push(int s, const V &v, location l) {
         if (n == room) grow(2 * n);
-        states[n] = s;
-        values[n] = v;
-        locs[n] = l;
-        n++;
+        stack_entry<V> &e = entries[n++];
+        e.val = v;
+        e.loc = l;
+        e.state = s;
     }
     void pop(size_t k) { n -= k; }
     size_t size() const { return n; }
-    int top_state() const { return states[n - 1]; }
-    V &top_value() { return values[n - 1]; }
+    stack_entry<V> *top() { return &entries[n - 1]; }
+    int top_state() const { return entries[n - 1].state; }
+    V &top_value() { return entries[n - 1].val; }
 };
 
 // Shifts and reductions follow Bison's table encoding; recovery is yacc's:
@@ -156,15 +163,13 @@ struct engine {
     outcome reduce(int n) {
         if (yytrace) trace_reduce(n);
         size_t len = static_cast<size_t>(t.r2[n]);
-        size_t top = stack.size() - 1;
-        V *vsp = &stack.values[top];
-        location *lsp = &stack.locs[top];
+        stack_entry<V> *sp = stack.top();
         // The rule's first symbol, counted from the top (a signed index: an
         // unsigned 1 - len wraps, and the pointer arithmetic with it).
         const std::ptrdiff_t first = 1 - static_cast<std::ptrdiff_t>(len);
-        V val = len > 0 ? vsp[first] : V{};
-        location loc = len > 0 ? location{lsp[first].start, lsp->end} : location{lsp->end, lsp->end};
-        if (!g.act(n, vsp, lsp, val, loc)) return outcome::refused;
+        V val = len > 0 ? sp[first].val : V{};
+        location loc = len > 0 ? location{sp[first].loc.start, sp->loc.end} : location{sp->loc.end, sp->loc.end};
+        if (!g.act(n, sp, val, loc)) return outcome::refused;
         stack.pop(len);
         int lhs = t.r1[n];
         if (lhs == start_symbol && stack.size() == 1) {

@@ -8,13 +8,13 @@ m4_include(b4_skeletonsdir/[c.m4])
 m4_define([b4_int_type_for], [int])
 m4_define([b4_null], [nullptr])
 
-# $$, $k, @$ and @k inside the actions: the value and location stacks are
-# handed to the action function with their top entries.
+# $$, $k, @$ and @k inside the actions: the stack is handed to the action
+# function with its top entry.
 m4_define([b4_lhs_value], [b4_symbol_value(yyval, [$1], [$2])])
 m4_define([b4_rhs_value],
-[b4_symbol_value([yyvsp@{b4_subtract([$2], [$1])@}], [$3], [$4])])
+[b4_symbol_value([yysp@{b4_subtract([$2], [$1])@}.val], [$3], [$4])])
 m4_define([b4_lhs_location], [(yyloc)])
-m4_define([b4_rhs_location], [(yylsp@{b4_subtract([$2], [$1])@})])
+m4_define([b4_rhs_location], [(yysp@{b4_subtract([$2], [$1])@}.loc)])
 
 b4_output_begin([b4_spec_header_file])
 [// Generated from the grammar: the token numbers shared by lexer and parser.
@@ -57,9 +57,8 @@ const parse_tables parser_tables = {
 };
 
 #define YYERROR return false
-bool parser_action(int yyn, yystype *yyvsp, location *yylsp, yystype &yyval, location &yyloc) {
-    (void)yyvsp;
-    (void)yylsp;
+bool parser_action(int yyn, stack_entry<yystype> *yysp, yystype &yyval, location &yyloc) {
+    (void)yysp;
     (void)yyloc;
     switch (yyn) {
 ]b4_user_actions[
