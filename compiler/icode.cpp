@@ -352,18 +352,62 @@ char *put_operand(char *p, const inst &i, char letter) {
     }
 }
 
+// The marking of numbers (see mark_numbers): where the marks go, the prefix
+// of the module's own names, and the characters written since it began.
+std::deque<number_mark> *marks = nullptr;
+std::string own_prefix;
+size_t written = 0;
+size_t last_mark_end = 0;  // where the last mark's digits end
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Marks the number that the digits at p..end give; past the largest
+// integer the value stops growing, which the renumbering reports.
+void mark_number(size_t at, const char *p, const char *end) {
+    int64_t v = 0;
+    const char *q = p;
+    while (q < end && is_digit(*q) && v <= int64_t(INT32_MAX)) v = v * 10 + (*q++ - '0');
+    if (q != end || v > int64_t(INT32_MAX) || end - p > UINT8_MAX) v = 0;
+    for (; at - last_mark_end > UINT16_MAX; last_mark_end += UINT16_MAX)
+        marks->push_back({UINT16_MAX, 0, 0});
+    const size_t len = std::min<size_t>(static_cast<size_t>(end - p), UINT8_MAX);
+    marks->push_back({static_cast<uint16_t>(at - last_mark_end), static_cast<uint8_t>(len),
+                      static_cast<int32_t>(v)});
+    last_mark_end = at + len;
+}
+
+// Marks the number of name x written at `at` when it is one of the
+// module's own: the prefix, P, R or S, then the digits up to a non-digit.
+void mark_name(size_t at, const std::string &x) {
+    const size_t n = own_prefix.size();
+    if (x.size() <= n + 1 || x.compare(0, n, own_prefix) != 0) return;
+    if ((x[n] != 'P' && x[n] != 'R' && x[n] != 'S') || !is_digit(x[n + 1])) return;
+    size_t e = n + 1;
+    while (e < x.size() && is_digit(x[e])) e++;
+    mark_number(at + n + 1, x.data() + n + 1, x.data() + e);
+}
+
 // Appends the printed form of an instruction.  Room for all of it is made
-// first, so the text is written with plain stores.
-void add_inst(text_buf &t, const inst &i) {
+// first, so the text is written with plain stores.  With `base`, the
+// position of t's text in the output, its numbers are marked.
+void add_inst(text_buf &t, const inst &i, const size_t *base = nullptr) {
     const opcode_row &row = opcode_table[static_cast<int>(i.code)];
     size_t room = row.form_len + 3 * operand_room + i.x->size() + 2 * i.text->size();
     char *start = t.room(room), *p = start;
     const char *letter = row.operands;
     for (const char *f = row.form; *f; f++) {
-        if (*f != '$')
+        if (*f != '$') {
             *p++ = *f;
-        else if (*letter)
-            p = put_operand(p, i, *letter++);
+        } else if (*letter) {
+            char *q = put_operand(p, i, *letter);
+            if (base) {
+                const size_t at = *base + static_cast<size_t>(p - t.text());
+                if (*letter == 'L') mark_number(at, p, q);
+                if (*letter == 'x' && i.code != opcode::LIB) mark_name(at, *i.x);
+            }
+            p = q;
+            letter++;
+        }
     }
     t.used(static_cast<size_t>(p - start));
 }
@@ -431,8 +475,12 @@ text_buf pending;
 
 void flush_lines() {
     if (pending.size() > 0) fwrite_unlocked(pending.text(), 1, pending.size(), asm_out);
+    written += pending.size();
     pending.clear();
 }
+
+// Where the end of the pending text stands in the output, for marking.
+size_t pending_end() { return written + pending.size(); }
 
 // What is pending reaches the file at the end of each writing call, also
 // when an internal error ends it.
@@ -467,6 +515,7 @@ void add_long_string(const inst &i) {
     size_t piece = std::max<size_t>(4, room / 2 / 4 * 4);
     for (size_t p = 0; p == 0 || p < text.size(); p += piece) {
         pending.add("STRING ");
+        if (marks) mark_name(pending_end(), x);
         pending.add(x);
         if (p > 0) {
             pending.add('.');
@@ -480,7 +529,7 @@ void add_long_string(const inst &i) {
 }
 
 void add_line(const inst &i) {
-    add_inst(pending, i);
+    add_inst(pending, i, marks ? &written : nullptr);
     pending.add('\n');
 }
 
@@ -496,7 +545,9 @@ void add_lines(const inst &i) {
         add_line(i);
         for (int l : *i.table) {
             pending.add("CASEL ", 6);
+            const size_t at = pending_end();
             pending.add_int(label_rep(l));
+            if (marks) mark_number(at, pending.text() + (at - written), pending.text() + pending.size());
             pending.add('\n');
         }
         break;
@@ -514,6 +565,13 @@ void add_lines(const inst &i) {
 }
 
 }  // namespace
+
+void mark_numbers(std::deque<number_mark> *m, const std::string &own) {
+    marks = m;
+    own_prefix = own;
+    written = 0;
+    last_mark_end = 0;
+}
 
 void write_comment(const std::string &text) {
     flushed_at_end flush;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -265,6 +266,22 @@ void write_comment(const std::string &text);
 
 // Where the assembly goes: standard output unless a test redirects it.
 extern std::FILE *asm_out;
+
+// A number in the written text that is renumbered before the text goes out:
+// a label, or the number of one of the module's own generated names.  Kept
+// small, as there are a few per line: a mark with no digits only moves on
+// over a gap too long for one mark.
+struct number_mark {
+    uint16_t gap;   // the characters from the end of the last mark to its digits
+    uint8_t len;    // how many digits there are
+    int32_t value;  // the number they give; 0 when they give none in range
+};
+// From now on, the labels written and the numbers of the names starting
+// with `own` (followed by P, R or S and the number) are marked in `marks`,
+// in the order of the text (a deque, which grows without copying what it
+// holds); nullptr stops the marking.  Comments and the
+// names of primitives (LIB) are left as they are.
+void mark_numbers(std::deque<number_mark> *marks, const std::string &own = "");
 
 // The emitter, the one entry point of every instruction (peepopt.cpp):
 // buffers a procedure's body between PROC and END and optimises it there;

@@ -1298,6 +1298,7 @@ struct held_output {
         int first, last;  // the marks around the generator's numbers
     };
     std::vector<stretch> stretches;
+    std::deque<number_mark> marks;  // the numbers in the text
 };
 held_output held;
 gen_ctx top_ctx{nullptr, 0, 0, 0};
@@ -1320,82 +1321,13 @@ std::vector<int> renumbering() {
     return to;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// Appends the number at p (digits up to `end`) renumbered; gives the first
-// character after it.
-const char *put_renumbered(std::string &out, const char *p, const char *end,
-                           const std::vector<int> &to) {
-    int64_t v = 0;
-    const char *q = p;
-    while (q < end && is_digit(*q) && v <= int64_t(INT32_MAX)) v = v * 10 + (*q++ - '0');
-    if (q == p || v <= 0 || v >= int64_t(to.size()) || to[v] == 0)
-        internal_error("label numbering");
+// Appends label number v renumbered.
+void put_renumbered(std::string &out, int32_t v, const std::vector<int> &to) {
+    if (v <= 0 || size_t(v) >= to.size() || to[v] == 0) internal_error("label numbering");
     char digits[12];
     char *d = digits + sizeof digits;
     for (int x = to[v]; x > 0; x /= 10) *--d = static_cast<char>('0' + x % 10);
     out.append(d, digits + sizeof digits);
-    return q;
-}
-
-// What a line of the held assembly has to renumber: nothing; its last
-// operand, a label (LABEL, CASEL, TESTGT and the jumps: JUMP, JUMPT, JCASE,
-// JRANGE, the comparisons JGT, FJLT, JEQZ...); or the numbers of the names
-// this module generated (M.%P, M.%R, M.%S at the start of an operand; other
-// modules' are their own).  Comments and the names of primitives (LIB) are
-// the source's own text and stay as they are.
-enum class numbers { NONE, LABEL, NAMES };
-
-numbers numbers_in(const char *p, const char *end) {
-    const size_t len = static_cast<size_t>(end - p);
-    if (len == 0) return numbers::NONE;
-    const auto word = [&](const char *w, size_t n) {
-        return len > n && p[n] == ' ' && std::memcmp(p, w, n) == 0;
-    };
-    switch (*p) {
-    case '!': return numbers::NONE;
-    case 'J': return numbers::LABEL;
-    case 'F':
-    case 'D':
-        if (len > 1 && p[1] == 'J') return numbers::LABEL;
-        break;
-    case 'L':
-        if (word("LABEL", 5)) return numbers::LABEL;
-        if (word("LIB", 3)) return numbers::NONE;
-        break;
-    case 'C':
-        if (word("CASEL", 5)) return numbers::LABEL;
-        break;
-    case 'T':
-        if (word("TESTGT", 6)) return numbers::LABEL;
-        break;
-    default: break;
-    }
-    return std::memchr(p, '%', len) ? numbers::NAMES : numbers::NONE;
-}
-
-void renumber_line(std::string &out, numbers kind, const char *p, const char *end,
-                   const std::vector<int> &to, const std::string &own) {
-    if (kind == numbers::LABEL) {
-        const char *last = end;
-        while (last > p && last[-1] != ' ') last--;
-        out.append(p, last);
-        if (put_renumbered(out, last, end, to) != end) internal_error("label numbering");
-        return;
-    }
-    while (p < end) {
-        const char *word = p;
-        p = std::find(p, end, ' ');
-        const size_t n = own.size();
-        if (static_cast<size_t>(p - word) > n + 1 && own.compare(0, n, word, n) == 0 &&
-            (word[n] == 'P' || word[n] == 'R' || word[n] == 'S') && is_digit(word[n + 1])) {
-            out.append(word, n + 1);
-            out.append(put_renumbered(out, word + n + 1, p, to), p);
-        } else {
-            out.append(word, p);
-        }
-        if (p < end) out += *p++;
-    }
 }
 
 ssize_t hold_text(void *, const char *text, size_t n) {
@@ -1412,66 +1344,43 @@ ssize_t hold_text(void *, const char *text, size_t n) {
     return static_cast<ssize_t>(n);
 }
 
-// Writes the held text on standard output with its label numbers
-// renumbered, through one buffer: lines with nothing to renumber are copied
-// in runs; a line across two blocks is put together first.
-void write_renumbered(const std::vector<int> &to, const std::string &own) {
+// Writes the held text on standard output with its marked numbers
+// renumbered, through one buffer: the text between two marks is copied as
+// it stands.
+void write_renumbered(const std::vector<int> &to) {
     constexpr size_t flush_size = size_t(64) << 10;
-    std::string out, across;
+    constexpr size_t block_size = held_output::block_size;
+    std::string out;
     out.reserve(2 * flush_size);
-    auto flush = [&](bool all) {
-        if (!all && out.size() < flush_size) return;
+    auto flush = [&] {
         fwrite_unlocked(out.data(), 1, out.size(), stdout);
         out.clear();
     };
-    auto put_line = [&](const char *p, const char *end, numbers kind) {
-        if (kind == numbers::NONE)
-            out.append(p, end);
-        else
-            renumber_line(out, kind, p, end, to, own);
-        out += '\n';
-    };
-    for (size_t b = 0; b < held.blocks.size(); b++) {
-        const char *p = held.blocks[b].get();
-        const char *end = p + (b + 1 == held.blocks.size() ? held.last_used : held_output::block_size);
-        const char *run = p;  // the start of the lines not yet copied
-        while (p < end) {
-            const char *nl = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-            if (!nl) {
-                across.append(p, end);
-                break;
-            }
-            if (!across.empty()) {
-                across.append(p, nl);
-                const char *a = across.data(), *a_end = a + across.size();
-                put_line(a, a_end, numbers_in(a, a_end));
-                across.clear();
-                run = nl + 1;
-            } else if (numbers kind = numbers_in(p, nl); kind != numbers::NONE) {
-                out.append(run, p);
-                put_line(p, nl, kind);
-                run = nl + 1;
-            }
-            p = nl + 1;
-            if (p - run > static_cast<long>(flush_size)) {
-                out.append(run, p);
-                run = p;
-            }
-            flush(false);
+    size_t done = 0;  // characters of the held text dealt with
+    auto copy_to = [&](size_t end) {
+        while (done < end) {
+            const size_t off = done % block_size;
+            const size_t k = std::min(end - done, block_size - off);
+            out.append(held.blocks[done / block_size].get() + off, k);
+            done += k;
+            if (out.size() >= flush_size) flush();
         }
-        out.append(run, std::min(p, end));
-        flush(false);
+    };
+    for (const number_mark &m : held.marks) {
+        copy_to(done + m.gap);
+        if (m.len == 0) continue;
+        put_renumbered(out, m.value, to);
+        done += m.len;
     }
-    if (!across.empty())
-        put_line(across.data(), across.data() + across.size(),
-                 numbers_in(across.data(), across.data() + across.size()));
-    flush(true);
+    copy_to(held.blocks.empty() ? 0 : (held.blocks.size() - 1) * block_size + held.last_used);
+    flush();
 }
 
 void close_held() {
     if (held.stream) std::fclose(held.stream);
     held.stream = nullptr;
     asm_out = stdout;
+    mark_numbers(nullptr);
 }
 
 void start_module(module *m, int lines) {
@@ -1518,6 +1427,7 @@ void gen_head(module *m, int lines) {
     if (!held.stream) throw std::bad_alloc();
     std::setvbuf(held.stream, nullptr, _IOFBF, size_t(64) << 10);
     asm_out = held.stream;
+    mark_numbers(&held.marks, module_text() + ".%");
     start_module(m, lines);
 }
 
@@ -1532,7 +1442,7 @@ void gen_tail(module *m) {
     finish_module(m);
     end_stretch();
     close_held();
-    write_renumbered(renumbering(), module_text() + ".%");
+    write_renumbered(renumbering());
     gen_discard();
 }
 
@@ -1541,6 +1451,7 @@ void gen_discard() {
     held.blocks.clear();
     held.last_used = held_output::block_size;
     held.stretches.clear();
+    held.marks.clear();
 }
 
 }  // namespace tn
