@@ -71,7 +71,8 @@ namespace engine_detail {
 constexpr int error_symbol = 1;  // the error token's symbol number
 constexpr int no_token = -2;     // no lookahead has been read
 
-// The engine's stack, growing by doubling from 100 entries.  The vector is
+// The engine's stack, growing by doubling from 100 entries, which the
+// engine adopts before it runs.  The vector is
 // kept at its full length, `n` counts the entries in use and `room` the
 // entries there are, so a push or a pop is a store and a count, with no
 // resizing on the way.
@@ -79,7 +80,12 @@ template <typename V>
 struct parse_stack {
     std::vector<stack_entry<V>> entries;
     size_t n = 0, room = 0;
-    parse_stack() { grow(100); }
+    // Takes over the entries of an earlier stack, or makes 100.
+    void adopt(std::vector<stack_entry<V>> &room_of) {
+        entries.swap(room_of);
+        room = entries.size();
+        if (room == 0) grow(100);
+    }
     void grow(size_t size) {
         entries.resize(size);
         room = size;
@@ -247,8 +253,14 @@ struct engine {
 // The value of the start rule is stored in `result`.
 template <typename V>
 [[nodiscard]] bool yyparse(const grammar<V> &g, V &result) {
+    // The stack's room is kept from one parse to the next (a module is
+    // parsed a procedure at a time), so that it is made only once.
+    static std::vector<stack_entry<V>> kept;
     engine_detail::engine<V> e(g);
-    return e.run(result);
+    e.stack.adopt(kept);
+    const bool parsed = e.run(result);
+    kept.swap(e.stack.entries);
+    return parsed;
 }
 
 }  // namespace tn
