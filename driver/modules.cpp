@@ -41,14 +41,16 @@ struct header_lexer {
     const std::string &text;
     size_t pos = 0;
 
+    size_t start = 0;  // where the last word began
+
     std::string next() {
         for (;;) {
             while (pos < text.size() && std::isspace((unsigned char)text[pos])) pos++;
             if (text.compare(pos, 2, "(*") != 0) break;
             skip_comment();
         }
+        start = pos;
         if (pos >= text.size()) return "";
-        size_t start = pos;
         if (std::isalpha((unsigned char)text[pos])) {
             while (pos < text.size() && (std::isalnum((unsigned char)text[pos]) || text[pos] == '_'))
                 pos++;
@@ -58,6 +60,17 @@ struct header_lexer {
             pos++;
         }
         return text.substr(start, pos - start);
+    }
+
+    // The line and column of the last word.
+    place where() const {
+        place p{1, 1};
+        for (size_t i = 0; i < start; i++) {
+            if (text[i] == '\n') p = {p.line + 1, 1};
+            else if (text[i] == '\t') p.column = (p.column - 1) / 8 * 8 + 9;  // tab stops of 8
+            else p.column++;
+        }
+        return p;
     }
 
     void skip_comment() {
@@ -94,13 +107,16 @@ source_header scan_header(const std::string &text) {
     for (;;) {
         std::string name = lex.next();
         if (!is_ident(name)) return h;
+        place at = lex.where();
         w = lex.next();
         if (w == ":=") {
             name = lex.next();
             if (!is_ident(name)) return h;
+            at = lex.where();
             w = lex.next();
         }
         h.imports.push_back(name);
+        h.import_places.push_back(at);
         if (w != ",") return h;
     }
 }
@@ -144,12 +160,25 @@ static module_info source_module(const std::string &name, const std::string &sho
         fail(shown + " holds module " + h.name + ", not " + name +
              " (a module's file is named after it)");
     m.imports = h.imports;
+    m.import_places = h.import_places;
     return m;
 }
 
-// The module NAME imported by IMPORTER: NAME.m in the source folders, else
-// the library's symbol file NAME.i.
-static module_info locate(const std::string &name, const std::string &importer) {
+// A missing module, reported at its name in the importer's IMPORT list, in
+// the compiler's form (or the GNU form when asked).
+[[noreturn]] static void not_found(const std::string &message, const module_info &importer,
+                                   place at) {
+    if (settings.gnu_diagnostics) {
+        std::fprintf(stderr, "%s:%d:%d: error: %s\n", importer.shown.c_str(), at.line, at.column,
+                     message.c_str());
+        std::exit(1);
+    }
+    fail("\"" + importer.shown + "\", line " + std::to_string(at.line) + ": " + message);
+}
+
+// The module NAME imported by IMPORTER at AT: NAME.m in the source folders,
+// else the library's symbol file NAME.i.
+static module_info locate(const std::string &name, const module_info &importer, place at) {
     std::vector<std::string> dirs = source_dirs();
     for (const std::string &d : dirs) {
         std::string path = join_path(d, name + ".m");
@@ -163,8 +192,8 @@ static module_info locate(const std::string &name, const std::string &importer) 
     }
     std::string searched;
     for (const std::string &d : dirs) searched += d + ", ";
-    fail("module " + name + " imported by " + importer + " not found (searched " +
-         searched + "the library " + tools.lib_dir + ")");
+    not_found("module " + name + " not found (searched " + searched + "the library " +
+                  tools.lib_dir + ")", importer, at);
 }
 
 // Depth first: a module enters the order after everything it imports.
@@ -172,12 +201,14 @@ static void visit(size_t k) {
     found[k].state = 1;
     visiting.push_back(k);
     std::vector<std::string> imports = found[k].imports;
-    for (const std::string &imp : imports) {
+    for (size_t i = 0; i < imports.size(); i++) {
+        const std::string &imp = imports[i];
         auto it = index_of.find(imp);
         size_t j;
         if (it == index_of.end()) {
             j = found.size();
-            found.push_back(locate(imp, found[k].name));
+            module_info m = locate(imp, found[k], found[k].import_places[i]);
+            found.push_back(m);
             index_of[imp] = j;
         } else {
             j = it->second;

@@ -37,6 +37,11 @@ struct toolchain {
     std::string runtime;   // what the program runs under: tnx or --runtime
 };
 
+// A place in a source: line and column, both from 1.
+struct place {
+    int line, column;
+};
+
 // One module of the program: a source of the user's or a library module.
 struct module_info {
     std::string name;
@@ -44,6 +49,7 @@ struct module_info {
     std::string shown;    // the source's path as the user would write it
     bool library = false;
     std::vector<std::string> imports;  // imported module names (not aliases)
+    std::vector<place> import_places;  // where each is named in the source
     int state = 0;        // search state: 0 new, 1 being visited, 2 done
 };
 
@@ -57,6 +63,7 @@ extern toolchain tools;
 struct source_header {
     std::string name;                  // after MODULE; empty when not found
     std::vector<std::string> imports;  // the imported modules, in order
+    std::vector<place> import_places;  // where each is named
 };
 source_header scan_header(const std::string &text);
 // The program's modules, each after the modules it imports (a library module

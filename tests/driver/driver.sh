@@ -135,13 +135,17 @@ while IFS='|' read -r main want; do
   same "error $main: message" "$want" "$(cat "$tmp/err")"
 done <<EOF
 P.m|tnc: import cycle: P -> Q -> R -> P
-M.m|tnc: module Nowhere imported by M not found (searched $e, the library $build/lib)
+M.m|tnc: "$e/M.m", line 2: module Nowhere not found (searched $e, the library $build/lib)
 Wrong.m|tnc: $e/Wrong.m holds module Right, not Wrong (a module's file is named after it)
 Uses.m|tnc: $e/Wrong.m holds module Right, not Wrong (a module's file is named after it)
 Mine.m|tnc: $e/Out.m has the name of the library module Out
 Out.m|tnc: $e/Out.m has the name of the library module Out
 EOF
 [ -e "$tmp/none" ] && fail "errors: an output was written"
+# A missing module in GNU form, at its name in an IMPORT list over two lines.
+printf 'MODULE N;\nIMPORT Strings,\n\tO := Nowhere;\nEND N.\n' >"$e/N.m"
+(cd "$e" && "$tnc" build --diagnostics=gnu N.m -o "$tmp/none" 2>"$tmp/err")
+same "missing module, GNU form" "N.m:3:14: error: module Nowhere not found (searched ., the library $build/lib)" "$(cat "$tmp/err")"
 cp "$p/A.m" "$tmp/A.keep"
 "$tnc" build prog/A.m -o prog/A.m 2>"$tmp/err"
 same "output over a source: status" 1 "$?"
