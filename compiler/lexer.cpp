@@ -161,7 +161,7 @@ int real_number(lexbuf *lb, int n) {
 }
 
 // A numeral: decimal, hexadecimal (H), character code (X) or real.
-int number(lexbuf *lb) {
+[[gnu::noinline]] int number(lexbuf *lb) {
     int hex = 0, dec = 0;
     while (is_hex(peek(lb, hex))) hex++;
     while (is_digit(peek(lb, dec))) dec++;
@@ -173,7 +173,7 @@ int number(lexbuf *lb) {
 }
 
 // A string literal between quotes q; a quote without its partner is BADTOK.
-int string_literal(lexbuf *lb, char q) {
+[[gnu::noinline]] int string_literal(lexbuf *lb, char q) {
     int n = 1;
     char c;
     while ((c = peek(lb, n, "string")) != q && c != '\0') n++;
@@ -190,7 +190,7 @@ int string_literal(lexbuf *lb, char q) {
 }
 
 // Skips a comment whose "(*" is the current token; comments nest.
-void comment(lexbuf *lb) {
+[[gnu::noinline]] void comment(lexbuf *lb) {
     int depth = 1;
     lb->start += 2;
     for (;;) {
@@ -248,7 +248,7 @@ void line_directive(lexbuf *lb, int n) {
 
 // "#": inequality, or a line directive when "line" follows and a newline
 // ends the directive.
-int hash_sign(lexbuf *lb) {
+[[gnu::noinline]] int hash_sign(lexbuf *lb) {
     if (peek(lb, 1) == 'l' && peek(lb, 2) == 'i' && peek(lb, 3) == 'n' && peek(lb, 4) == 'e') {
         int n = 5;
         char c;

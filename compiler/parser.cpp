@@ -300,9 +300,17 @@ bool fits_integer(const std::string &digits, const char *sign, int32_t value) {
 // an error rather than silently another number.
 void decimal_value(expr *e, const char *sign) {
     const std::string *digits = e->text;
-    int32_t value = i32_from_text(sign + *digits);
-    if (!fits_integer(*digits, sign, value))
-        sem_error("the integer value $$ does not fit in type INTEGER", {sign, *digits}, e->e_loc);
+    int32_t value = 0;
+    if (digits->size() <= 9) {
+        // At most 999,999,999, which fits with either sign: the common case,
+        // read without a copy.
+        for (char c : *digits) value = value * 10 + (c - '0');
+        if (*sign == '-') value = -value;
+    } else {
+        value = i32_from_text(sign + *digits);
+        if (!fits_integer(*digits, sign, value))
+            sem_error("the integer value $$ does not fit in type INTEGER", {sign, *digits}, e->e_loc);
+    }
     to_int_literal(e, value);
     delete digits;
 }
