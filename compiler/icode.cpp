@@ -361,19 +361,31 @@ size_t last_mark_end = 0;  // where the last mark's digits end
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Marks the len characters at `at` as number v (0: they give none in range).
+void add_mark(size_t at, size_t len, int32_t v) {
+    if (len > UINT8_MAX) len = UINT8_MAX, v = 0;
+    for (; at - last_mark_end > UINT16_MAX; last_mark_end += UINT16_MAX)
+        marks->push_back({UINT16_MAX, 0, 0});
+    marks->push_back({static_cast<uint16_t>(at - last_mark_end), static_cast<uint8_t>(len), v});
+    last_mark_end = at + len;
+}
+
 // Marks the number that the digits at p..end give; past the largest
 // integer the value stops growing, which the renumbering reports.
 void mark_number(size_t at, const char *p, const char *end) {
     int64_t v = 0;
     const char *q = p;
     while (q < end && is_digit(*q) && v <= int64_t(INT32_MAX)) v = v * 10 + (*q++ - '0');
-    if (q != end || v > int64_t(INT32_MAX) || end - p > UINT8_MAX) v = 0;
-    for (; at - last_mark_end > UINT16_MAX; last_mark_end += UINT16_MAX)
-        marks->push_back({UINT16_MAX, 0, 0});
-    const size_t len = std::min<size_t>(static_cast<size_t>(end - p), UINT8_MAX);
-    marks->push_back({static_cast<uint16_t>(at - last_mark_end), static_cast<uint8_t>(len),
-                      static_cast<int32_t>(v)});
-    last_mark_end = at + len;
+    if (q != end || v > int64_t(INT32_MAX)) v = 0;
+    add_mark(at, static_cast<size_t>(end - p), static_cast<int32_t>(v));
+}
+
+// Writes label number v at p, marked at `at`, and returns its end.  Only a
+// positive number is a label that can be renumbered.
+char *put_marked_label(char *p, size_t at, int32_t v) {
+    char *q = put_int(p, v);
+    add_mark(at, static_cast<size_t>(q - p), v > 0 ? v : 0);
+    return q;
 }
 
 // Marks the number of name x written at `at` when it is one of the
@@ -399,13 +411,17 @@ void add_inst(text_buf &t, const inst &i, const size_t *base = nullptr) {
         if (*f != '$') {
             *p++ = *f;
         } else if (*letter) {
-            char *q = put_operand(p, i, *letter);
-            if (base) {
+            if (!base) {
+                p = put_operand(p, i, *letter);
+            } else {
                 const size_t at = *base + static_cast<size_t>(p - t.text());
-                if (*letter == 'L') mark_number(at, p, q);
-                if (*letter == 'x' && i.code != opcode::LIB) mark_name(at, *i.x);
+                if (*letter == 'L') {
+                    p = put_marked_label(p, at, label_rep(i.lab));
+                } else {
+                    if (*letter == 'x' && i.code != opcode::LIB) mark_name(at, *i.x);
+                    p = put_operand(p, i, *letter);
+                }
             }
-            p = q;
             letter++;
         }
     }
@@ -545,9 +561,13 @@ void add_lines(const inst &i) {
         add_line(i);
         for (int l : *i.table) {
             pending.add("CASEL ", 6);
-            const size_t at = pending_end();
-            pending.add_int(label_rep(l));
-            if (marks) mark_number(at, pending.text() + (at - written), pending.text() + pending.size());
+            if (marks) {
+                const size_t at = pending_end();
+                pending.used(static_cast<size_t>(put_marked_label(pending.room(12), at, label_rep(l)) -
+                                                 (pending.text() + pending.size())));
+            } else {
+                pending.add_int(label_rep(l));
+            }
             pending.add('\n');
         }
         break;
