@@ -314,18 +314,22 @@ void skip_blanks(lexbuf *lb) {
 }
 
 // The length of the name or word starting at the current token, whose
-// first character is a letter.
-int word_length(lexbuf *lb) {
+// first character is a letter, and the hash of its text.
+int word_length(lexbuf *lb, unsigned &hash) {
     int n = 1;
+    unsigned h = hash_step(hash_start, lb->win[lb->start]);
     for (;;) {
         const char *w = lb->win.data() + lb->start;
         const int room = lb->lim - lb->start;
-        while (n < room && (is_letter(w[n]) || is_digit(w[n]))) n++;
-        if (n < room) return n;
+        while (n < room && (is_letter(w[n]) || is_digit(w[n]))) h = hash_step(h, w[n++]);
+        if (n < room) break;
         char c = peek(lb, n);  // refills
-        if (!is_letter(c) && !is_digit(c)) return n;
+        if (!is_letter(c) && !is_digit(c)) break;
+        h = hash_step(h, c);
         n++;
     }
+    hash = h;
+    return n;
 }
 
 }  // namespace
@@ -364,8 +368,9 @@ int token(lexbuf *lb) {
             syn_error(lb->loc, "unexpected end of file");
             stop(1);
         } else if (is_letter(c)) {
-            int n = word_length(lb);
-            symbol s = intern(std::string_view(&lb->win[lb->start], n));
+            unsigned hash;
+            int n = word_length(lb, hash);
+            symbol s = intern(std::string_view(&lb->win[lb->start], n), hash);
             if (s->reserved == 0) {
                 lb->val.sym = s;
                 return accept(lb, n, T_IDENT);

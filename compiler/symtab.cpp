@@ -12,8 +12,8 @@ namespace tn {
 namespace {
 
 unsigned text_hash(std::string_view text) {
-    unsigned h = 2166136261u;  // FNV-1a
-    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    unsigned h = hash_start;
+    for (char c : text) h = hash_step(h, c);
     return h;
 }
 
@@ -46,9 +46,8 @@ void grow(name_table &t) {
     }
 }
 
-symbol_rec *enter(std::string_view text) {
+symbol_rec *enter(std::string_view text, unsigned h) {
     name_table &t = names();
-    unsigned h = text_hash(text);
     symbol_rec *&head = t.buckets[h & (t.buckets.size() - 1)];
     for (symbol_rec *r = head; r; r = r->next)
         if (r->hash == h && r->text == text) return r;
@@ -61,9 +60,11 @@ symbol_rec *enter(std::string_view text) {
 
 }  // namespace
 
-symbol intern(std::string_view text) { return enter(text); }
+symbol intern(std::string_view text) { return enter(text, text_hash(text)); }
 
-void reserve_word(std::string_view text, int code) { enter(text)->reserved = code; }
+symbol intern(std::string_view text, unsigned hash) { return enter(text, hash); }
+
+void reserve_word(std::string_view text, int code) { enter(text, text_hash(text))->reserved = code; }
 
 const std::string &name_of(symbol s) { return s->text; }
 

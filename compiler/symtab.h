@@ -32,6 +32,12 @@ struct symbol_rec {
 using symbol = const symbol_rec *;
 
 symbol intern(std::string_view text);
+// The hash of a text that the name table uses (FNV-1a), a character at a
+// time, so that the lexer can compute it as it reads a name; intern with
+// the hash of the text.
+constexpr unsigned hash_start = 2166136261u;
+inline unsigned hash_step(unsigned h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+symbol intern(std::string_view text, unsigned hash);
 // Marks the word as reserved with the code the lexer gives it (> 0).
 void reserve_word(std::string_view text, int code);
 const std::string &name_of(symbol s);
