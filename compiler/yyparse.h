@@ -213,12 +213,16 @@ struct engine {
     }
 
     bool run(V &result) {
+        // The tables of the loop's first test, in registers across the calls
+        // of the grammar.
+        const int *const pact = t.pact, *const defact = t.defact;
+        const int pact_ninf = t.pact_ninf;
         stack.push(0, V{}, no_loc);
         for (;;) {
             int s = stack.top_state();
             int rule = 0;
-            if (t.pact[s] == t.pact_ninf) {
-                rule = t.defact[s];
+            if (pact[s] == pact_ninf) {
+                rule = defact[s];
             } else {
                 if (tok == no_token) {
                     if (yytrace) trace("scan");
@@ -230,7 +234,7 @@ struct engine {
                     shift(a);
                     continue;
                 }
-                rule = a < 0 ? -a : t.defact[s];
+                rule = a < 0 ? -a : defact[s];
             }
             if (rule != 0) {
                 outcome o = reduce(rule);
