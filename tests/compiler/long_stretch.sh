@@ -6,6 +6,7 @@
 # Usage: long_stretch.sh BUILD
 set -eu
 tnc1=$1/bin/tnc1
+. "$(dirname "$0")/piped.sh"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tn-stretch.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp"
@@ -29,15 +30,7 @@ awk 'BEGIN {
   print "BEGIN g := Short()"
   print "END Stretch."
 }' >Stretch.m
-"$tnc1" Stretch.m >file.s
-mv Stretch.m source
-mkfifo Stretch.m
-cat source >Stretch.m &
-status=0
-"$tnc1" Stretch.m >pipe.s 2>pipe.err || status=$?
-wait
-grep -v '^!' file.s >file.code
-grep -v '^!' pipe.s >pipe.code
+compile_both Stretch
 # The stretch is there: more than 64 KB between two label lines.
 gap=$(awk '/^(LABEL|JUMP|J[A-Z]+ )/ { if (last && total - last > max) max = total - last; last = total }
            { total += length($0) + 1 } END { print max + 0 }' file.code)

@@ -6,6 +6,7 @@
 # Usage: pipe.sh BUILD
 set -eu
 tnc1=$1/bin/tnc1
+. "$(dirname "$0")/piped.sh"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/tn-pipe.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp"
@@ -25,15 +26,7 @@ END Show;
 BEGIN Show
 END Piped.
 END
-"$tnc1" Piped.m >file.s
-mv Piped.m source
-mkfifo Piped.m
-cat source >Piped.m &
-status=0
-"$tnc1" Piped.m >pipe.s 2>pipe.err || status=$?
-wait
-grep -v '^!' file.s >file.code
-grep -v '^!' pipe.s >pipe.code
+compile_both Piped
 if [ "$status" != 0 ] || [ -s pipe.err ] || ! cmp -s file.code pipe.code; then
   echo "FAIL: through a pipe: status $status, messages:" >&2
   cat pipe.err >&2
