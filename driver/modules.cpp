@@ -62,15 +62,17 @@ struct header_lexer {
         return text.substr(start, pos - start);
     }
 
-    // The line and column of the last word.
-    place where() const {
-        place p{1, 1};
-        for (size_t i = 0; i < start; i++) {
-            if (text[i] == '\n') p = {p.line + 1, 1};
-            else if (text[i] == '\t') p.column = (p.column - 1) / 8 * 8 + 9;  // tab stops of 8
-            else p.column++;
+    // The line and column of the last word, counted on from the last call
+    // (words are asked for in the order they are read).
+    size_t counted = 0;
+    place at{1, 1};
+    place where() {
+        for (; counted < start; counted++) {
+            if (text[counted] == '\n') at = {at.line + 1, 1};
+            else if (text[counted] == '\t') at.column = (at.column - 1) / 8 * 8 + 9;  // tab stops of 8
+            else at.column++;
         }
-        return p;
+        return at;
     }
 
     void skip_comment() {
